@@ -86,7 +86,7 @@ void prepare()
     bench.document = std::make_unique<CatalogDatas>(bench.sample.datas.get());
     bench.view = std::make_unique<Hierarchy>();
     bench.view->resize(900, 700);
-    bench.document->hierarchy = bench.view.get();
+    bench.document->set_hierarchy(bench.view.get());
 }
 
 // Frees the catalog the view shows, as the next open would, outside any figure.

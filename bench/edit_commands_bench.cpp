@@ -350,7 +350,7 @@ public:
     QList<int> newer_records(bool undo, const QList<int> &known) const
     {
         const ActionsData &list =
-            undo ? document()->history().undo_list : document()->history().redo_list;
+            undo ? document()->history().undo_records() : document()->history().redo_records();
         QList<int> ids;
         const QList<int> all = list.action_get_list();
         for (int i = all.size() - 1; i >= 0 && !known.contains(all.at(i)); --i)
@@ -359,7 +359,7 @@ public:
     }
     QList<int> records(bool undo) const
     {
-        return (undo ? document()->history().undo_list : document()->history().redo_list)
+        return (undo ? document()->history().undo_records() : document()->history().redo_records())
             .action_get_list();
     }
     // The popup's run as the user asks for it: a click on the undo (redo) list button, the
@@ -512,15 +512,16 @@ public:
         settle();
         return click(ui()->search_bt);
     }
-    QWidget *busy_window() const { return document()->loading.get(); }
+    QWidget *busy_window() const { return document()->loading(); }
 
-    // The window closed (the catalog unchanged since its last save: no question), then what
-    // the program does on its way out: `exit` the end of the window with its trees left to
-    // the end of the process, `freed` the freeing of the catalog's tree that the program did
-    // before.
+    // The window closed (the catalog saved first, as a user saves before leaving: no question),
+    // then what the program does on its way out: `exit` the end of the window with its trees
+    // left to the end of the process, `freed` the freeing of the catalog's tree that the
+    // program did before.
     void close(double &exit, double &freed)
     {
-        ModifiedMarkForTests::set(*document(), false);
+        if (!catalog_saved(*document()))
+            std::fprintf(stderr, "the catalog could not be saved before the close\n");
         QPointer<CatalogModel> model = view()->cat_model();
         m_window->close();
         settle();

@@ -259,7 +259,7 @@ void BM_CtrlO(benchmark::State &state)
             QApplication::setActiveWindow(window.get());
             QTest::qWaitForWindowActive(window.get());
             paint = std::make_unique<FirstPaint>(path, window->ui->hierarchy->cat_model());
-            holds = std::make_unique<HoldWatch>(window->catalog->loading.get());
+            holds = std::make_unique<HoldWatch>(window->catalog->loading());
             paint->start();
         });
     // The longest time the open held the window without a paint of the busy window.

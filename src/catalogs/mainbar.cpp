@@ -223,7 +223,7 @@ void MainBar::catalog_save_as()
         error(path_file.failure());
         return;
     }
-    Hierarchy *view = catalog->hierarchy;
+    Hierarchy *view = catalog->hierarchy();
     CatalogSaver saver(
         catalog->catalog_model(), view ? view->get_qm_model_expanded_list() : QStringList(),
         view ? view->get_guid_selection_list() : QStringList(), tarvelo, path, display_file);

@@ -190,7 +190,7 @@ TarveloDatas *LibraryTab::tarvelo() const
 Hierarchy *LibraryTab::hierarchy_main() const
 {
     CatalogDatas *document = catalog();
-    return document ? document->hierarchy : nullptr;
+    return document ? document->hierarchy() : nullptr;
 }
 
 QWidget *LibraryTab::focus_widget()

@@ -662,8 +662,9 @@ void ActionBar::history_replay(const QList<int> &action_ids, bool undo)
     if (!catalog)
         return;
     qly->formula_widget_close();
-    ActionsData &list = undo ? catalog->history().undo_list : catalog->history().redo_list;
-    const BusyWindow busy(catalog->loading.get(),
+    const ActionsData &list =
+        undo ? catalog->history().undo_records() : catalog->history().redo_records();
+    const BusyWindow busy(catalog->loading(),
                           catalog->history().history_element_rows(action_ids, undo));
     m_replaying = true;
     for (int id : action_ids) {
@@ -682,14 +683,14 @@ void ActionBar::history_replay(const QList<int> &action_ids, bool undo)
 
 void ActionBar::undo_button_pressed()
 {
-    if (catalog && catalog->history().undo_list.newest())
-        history_replay({catalog->history().undo_list.newest()->action_id}, true);
+    if (catalog && catalog->history().undo_newest())
+        history_replay({catalog->history().undo_newest()->action_id}, true);
 }
 
 void ActionBar::redo_button_pressed()
 {
-    if (catalog && catalog->history().redo_list.newest())
-        history_replay({catalog->history().redo_list.newest()->action_id}, false);
+    if (catalog && catalog->history().redo_newest())
+        history_replay({catalog->history().redo_newest()->action_id}, false);
 }
 
 void ActionBar::history_popup(WidgetHistory *popup, QWidget *button)
@@ -697,8 +698,8 @@ void ActionBar::history_popup(WidgetHistory *popup, QWidget *button)
     if (!catalog || !button->isEnabled())
         return;
     qly->formula_widget_close();
-    popup->chargement(popup == undo_widget ? catalog->history().undo_list
-                                           : catalog->history().redo_list);
+    popup->chargement(popup == undo_widget ? catalog->history().undo_records()
+                                           : catalog->history().redo_records());
     move_widget_under_button(button, popup);
     popup->show();
 }

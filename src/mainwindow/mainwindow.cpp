@@ -216,9 +216,9 @@ void Mainwindow::application_state_load(bool demo_on)
 void Mainwindow::document_create()
 {
     catalog = new CatalogDatas(tarvelo_datas, this);
-    catalog->hierarchy = ui->hierarchy;
-    ui->hierarchy->set_busy_window(catalog->loading.get());
-    catalog->attributes_detail = ui->attributes_detail;
+    catalog->set_hierarchy(ui->hierarchy);
+    ui->hierarchy->set_busy_window(catalog->loading());
+    catalog->set_attributes_detail(ui->attributes_detail);
     catalog->demo = demo;
     // The database readers sit above the document: each conversion loader gets its reader here.
     for (const QString &loader : conversion_loaders()) {

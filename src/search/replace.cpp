@@ -201,7 +201,7 @@ Replace::~Replace() = default;
 
 Hierarchy *Replace::hierarchy() const
 {
-    return catalog != nullptr ? catalog->hierarchy : nullptr;
+    return catalog != nullptr ? catalog->hierarchy() : nullptr;
 }
 
 CatalogModel *Replace::cat_model() const
@@ -493,7 +493,7 @@ void Replace::search_launch(bool message_show)
     }
     const bool component = ui->component_bt->isChecked();
     // The search reads every element of the catalog.
-    BusyWindow busy(catalog ? catalog->loading.get() : nullptr, model->element_count());
+    BusyWindow busy(catalog ? catalog->loading() : nullptr, model->element_count());
     const QList<ReplaceResult> list = ReplaceSearch::search(
         model->root(), {value, get_combo_current_number(), code_number(), component});
     found.set_results(model, list);
@@ -890,7 +890,7 @@ void Replace::replace_action(const QList<int> &rows)
         results_clear();
         return;
     }
-    BusyWindow busy(catalog ? catalog->loading.get() : nullptr, guids.size());
+    BusyWindow busy(catalog ? catalog->loading() : nullptr, guids.size());
     const ReplaceReport report =
         action.run(found, guids, model != nullptr ? model->root() : nullptr);
     if (catalog != nullptr) {

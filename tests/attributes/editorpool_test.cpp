@@ -168,5 +168,5 @@ TEST_F(EditorPoolTest, AStockedElementsRowsFindTheirEditorsReady)
     for (const QPointer<AttributeEditor> &editor : shown_editors())
         EXPECT_TRUE(ready.contains(editor.data()))
             << editor->metaObject()->className() << " made at the selection";
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 }

@@ -148,7 +148,7 @@ TEST_F(PanelTest, BuildingThePanelNeverChangesTheCatalog)
         QApplication::processEvents();
     }
     EXPECT_EQ(changes.count(), 0);
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
     const QStandardItem *values = cell_named(view->cat_model(), "Valeurs");
     EXPECT_EQ(values->child(1)->text(), "2");
     EXPECT_EQ(values->child(2)->text(), "");
@@ -235,7 +235,7 @@ TEST_F(PanelTest, AFactoryEditorCommitsThroughTheUndoRecording)
         });
     select({"Mur"});
     EXPECT_EQ(loaded, 2);
-    EXPECT_EQ(document->history().undo_list.size(), 0) << "loading commits nothing";
+    EXPECT_EQ(document->history().undo_count(), 0) << "loading commits nothing";
     auto *quantity = dynamic_cast<CommittingEditor *>(panel->itemWidget(panel->item(4)));
     ASSERT_TRUE(quantity);
     QSignalSpy changes(view->cat_model(), &QAbstractItemModel::dataChanged);
@@ -247,8 +247,8 @@ TEST_F(PanelTest, AFactoryEditorCommitsThroughTheUndoRecording)
     EXPECT_TRUE(quantity->edit(""));
     EXPECT_EQ(quantity->m_request.value->text(), "");
     EXPECT_EQ(changes.count(), 1);
-    ASSERT_EQ(document->history().undo_list.size(), 1);
-    const ActionInfo *record = document->history().undo_list.newest();
+    ASSERT_EQ(document->history().undo_count(), 1);
+    const ActionInfo *record = document->history().undo_newest();
     EXPECT_EQ(record->action_name, "[Mur] modification : 120");
     EXPECT_EQ(record->action_tooltips, "[Mur] modification : 120\n     2 --> Vide");
 

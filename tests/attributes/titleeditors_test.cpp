@@ -120,8 +120,8 @@ TEST_F(TitleEditorsTest, AMaterialTakesItsOwnTitleInAnotherCase)
     type(code->ui->value_attrib, "MUR");
     EXPECT_EQ(cell_named(view->cat_model(), "MUR")->text(), "MUR");
     EXPECT_EQ(code->forbidden_names_list.count("MUR"), 1);
-    ASSERT_EQ(document->history().undo_list.size(), 1);
-    EXPECT_EQ(document->history().undo_list.newest()->action_name, "[MUR] modification : 83");
+    ASSERT_EQ(document->history().undo_count(), 1);
+    EXPECT_EQ(document->history().undo_newest()->action_name, "[MUR] modification : 83");
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -139,7 +139,7 @@ TEST_F(TitleEditorsTest, ATitleAnotherMaterialBearsIsRefused)
     emit field->editingFinished();
     EXPECT_EQ(messages, QStringList({"Ce titre est déjà utilisé."}));
     EXPECT_EQ(field->text(), "Mur");
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 }
 
 TEST_F(TitleEditorsTest, AMaterialRenameRenamesItsLinksInOneStep)
@@ -155,12 +155,12 @@ TEST_F(TitleEditorsTest, AMaterialRenameRenamesItsLinksInOneStep)
     EXPECT_EQ(code->ui->value_attrib->text(), "Mur béton");
     EXPECT_EQ(link_titles("Dalle"), QStringList({"Mur béton", "Mur béton"}));
     EXPECT_EQ(renames, QStringList({"Mur>Mur béton"}));
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
 
     // And back again in the same row.
     type(code->ui->value_attrib, "Mur");
     EXPECT_EQ(link_titles("Dalle"), QStringList({"Mur", "Mur"}));
-    EXPECT_EQ(document->history().undo_list.size(), 2);
+    EXPECT_EQ(document->history().undo_count(), 2);
 }
 
 TEST_F(TitleEditorsTest, AComponentMayBearAMaterialsTitle)
@@ -172,7 +172,7 @@ TEST_F(TitleEditorsTest, AComponentMayBearAMaterialsTitle)
     type(code->ui->value_attrib, "Dalle");
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(link_titles("Mur"), QStringList({"Dalle"}));
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
 }
 
 TEST_F(TitleEditorsTest, LeavingAnUntouchedTitleRecordsNothing)
@@ -182,7 +182,7 @@ TEST_F(TitleEditorsTest, LeavingAnUntouchedTitleRecordsNothing)
     emit code->ui->value_attrib->editingFinished();
     code->ui->value_attrib->setModified(true);
     emit code->ui->value_attrib->editingFinished();
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 }
 
 TEST_F(TitleEditorsTest, FolderNamesAreFreeButNeverEmptyNorTheSaveMarker)
@@ -202,13 +202,13 @@ TEST_F(TitleEditorsTest, FolderNamesAreFreeButNeverEmptyNorTheSaveMarker)
     type(field, QString(19, '-') + " Dernier " + QString(19, '-'));
     EXPECT_EQ(messages.size(), 2);
     EXPECT_EQ(cell_named(view->cat_model(), "Murs")->text(), "Murs");
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 
     type(field, "Dalles");
     EXPECT_EQ(messages.size(), 2) << "two folders may share a name";
     type(field, "dalles");
-    EXPECT_EQ(document->history().undo_list.size(), 2);
-    EXPECT_EQ(document->history().undo_list.newest()->action_name, "[dalles] modification : 83");
+    EXPECT_EQ(document->history().undo_count(), 2);
+    EXPECT_EQ(document->history().undo_newest()->action_name, "[dalles] modification : 83");
 }
 
 TEST_F(TitleEditorsTest, AnIconGoesToEverySelectedFolder)
@@ -224,7 +224,7 @@ TEST_F(TitleEditorsTest, AnIconGoesToEverySelectedFolder)
     for (const char *folder : {"Murs", "Dalles"})
         EXPECT_EQ(dynamic_cast<Folder *>(cell_named(view->cat_model(), folder))->icon_path_str(),
                   empty_icon);
-    EXPECT_EQ(document->history().undo_list.size(), 2);
+    EXPECT_EQ(document->history().undo_count(), 2);
     EXPECT_TRUE(AttributeName::icons_most_recent(tarvelo->recent_icons_list).contains(empty_icon));
 }
 

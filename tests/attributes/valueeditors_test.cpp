@@ -131,9 +131,8 @@ protected:
 
     QString newest_step() const
     {
-        return document->history().undo_list.size() > 0
-                   ? document->history().undo_list.newest()->action_name
-                   : QString();
+        return document->history().undo_count() > 0 ? document->history().undo_newest()->action_name
+                                                    : QString();
     }
 
     // The focus given to the widget as a click or Tab gives it, its window active.
@@ -221,7 +220,7 @@ TEST_F(ValueEditorsTest, TypedDecimalTakesTheVersionSeparatorAndCommitsOnce)
         EXPECT_EQ(newest_step(), "[Mur] modification : 120");
         attribute_cell("Mur", "120")->setText("2");
     }
-    EXPECT_EQ(document->history().undo_list.size(), 2);
+    EXPECT_EQ(document->history().undo_count(), 2);
 }
 
 TEST_F(ValueEditorsTest, SeparatorSwapKeepsTheCursor)
@@ -243,7 +242,7 @@ TEST_F(ValueEditorsTest, LeavingAnUntouchedLineWritesNothing)
     QLineEdit *field = row<AttributeLineedit>("110")->ui->value_attrib;
     emit field->editingFinished();
     EXPECT_EQ(attribute_cell("Mur", "110")->text(), " 35,5 ");
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 
     // An edit trims the ends too.
     field->setCursorPosition(5);
@@ -251,8 +250,8 @@ TEST_F(ValueEditorsTest, LeavingAnUntouchedLineWritesNothing)
     EXPECT_EQ(field->text(), " 35,50 ");
     emit field->editingFinished();
     EXPECT_EQ(attribute_cell("Mur", "110")->text(), "35,50");
-    ASSERT_EQ(document->history().undo_list.size(), 1);
-    EXPECT_EQ(document->history().undo_list.newest()->action_tooltips,
+    ASSERT_EQ(document->history().undo_count(), 1);
+    EXPECT_EQ(document->history().undo_newest()->action_tooltips,
               "[Mur] modification : 110\n      35,5  --> 35,50");
 }
 
@@ -265,7 +264,7 @@ TEST_F(ValueEditorsTest, APastedTextThatIsNoNumberBringsTheStoredValueBack)
     emit field->editingFinished();
     EXPECT_EQ(field->text(), "2");
     EXPECT_EQ(attribute_cell("Mur", "120")->text(), "2");
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 }
 
 // Numbers the host cannot hold are refused as a text that is no number is: the field shows
@@ -311,7 +310,7 @@ TEST_F(ValueEditorsTest, NumbersOutsideTheirBoundsAreRefusedLikeAnyInvalidText)
         definition->min_val = example.min_val;
         definition->max_val = example.max_val;
         attribute_cell("Mur", "120")->setText("2");
-        const int steps = document->history().undo_list.size();
+        const int steps = document->history().undo_count();
         select({"Mur"});
         auto *line = row<AttributeLineedit>("120");
         ASSERT_TRUE(line);
@@ -327,7 +326,7 @@ TEST_F(ValueEditorsTest, NumbersOutsideTheirBoundsAreRefusedLikeAnyInvalidText)
         EXPECT_EQ(attribute_cell("Mur", "120")->text(), written);
         EXPECT_EQ(field->text(), written);
         EXPECT_FALSE(line->value_invalid());
-        EXPECT_EQ(document->history().undo_list.size(), steps + (written == "2" ? 0 : 1));
+        EXPECT_EQ(document->history().undo_count(), steps + (written == "2" ? 0 : 1));
     }
 }
 
@@ -360,7 +359,7 @@ TEST_F(ValueEditorsTest, StoredValuesTheHostCannotHoldShowAsInvalidFromTheStart)
         definition->min_val = example.min_val;
         definition->max_val = example.max_val;
         attribute_cell("Mur", "120")->setText(example.stored);
-        const int steps = document->history().undo_list.size();
+        const int steps = document->history().undo_count();
         select({"Mur"});
         auto *line = row<AttributeLineedit>("120");
         ASSERT_TRUE(line);
@@ -372,7 +371,7 @@ TEST_F(ValueEditorsTest, StoredValuesTheHostCannotHoldShowAsInvalidFromTheStart)
         focus_out(field);
         emit field->editingFinished();
         EXPECT_EQ(attribute_cell("Mur", "120")->text(), example.stored);
-        EXPECT_EQ(document->history().undo_list.size(), steps);
+        EXPECT_EQ(document->history().undo_count(), steps);
     }
 }
 
@@ -449,9 +448,9 @@ TEST_F(ValueEditorsTest, ChoosingAnEntryWritesValueAndIndexInOneStep)
     combo->ui->value_attrib->setCurrentIndex(3);
     EXPECT_EQ(attribute_cell("Mur", "202")->text(), "Bois (massif)");
     EXPECT_EQ(attribute_cell("Mur", "202", col_cat_index)->text(), "2");
-    ASSERT_EQ(document->history().undo_list.size(), 1);
+    ASSERT_EQ(document->history().undo_count(), 1);
     const auto *step =
-        dynamic_cast<const ActionModifyAttribute *>(document->history().undo_list.newest());
+        dynamic_cast<const ActionModifyAttribute *>(document->history().undo_newest());
     ASSERT_TRUE(step);
     ASSERT_EQ(step->attribute_data.size(), 1);
     EXPECT_EQ(step->attribute_data.first().value_new, "m²");
@@ -470,7 +469,7 @@ TEST_F(ValueEditorsTest, ATypedTextIsMatchedWhenTheEditEnds)
     focus_out(combo->ui->value_attrib);
     field->setText("ml");
     focus_out(combo->ui->value_attrib);
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
     EXPECT_EQ(attribute_cell("Mur", "202")->text(), "m²");
 
     // Return commits an entry and never adds the typed text by itself.
@@ -489,7 +488,7 @@ TEST_F(ValueEditorsTest, ATypedTextIsMatchedWhenTheEditEnds)
     EXPECT_EQ(combo->combo_model->item(entries, 0)->text(), QString::number(entries));
     EXPECT_EQ(attribute_cell("Mur", "202")->text(), "ml");
     EXPECT_EQ(attribute_cell("Mur", "202", col_cat_index)->text(), QString::number(entries));
-    EXPECT_EQ(document->history().undo_list.size(), 2);
+    EXPECT_EQ(document->history().undo_count(), 2);
 }
 
 TEST_F(ValueEditorsTest, AFixedListKeepsAStoredIndexItLacks)
@@ -503,14 +502,14 @@ TEST_F(ValueEditorsTest, AFixedListKeepsAStoredIndexItLacks)
     focus_out(combo->ui->value_attrib);
     QTest::keyClick(combo->ui->value_attrib->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(attribute_cell("Mur", "1500", col_cat_index)->text(), "77");
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 
     // A text that is no entry comes back to the stored one; an entry is taken.
     combo->ui->value_attrib->lineEdit()->setText("Mu");
     combo->ui->value_attrib->lineEdit()->setModified(true);
     focus_out(combo->ui->value_attrib);
     EXPECT_EQ(combo->ui->value_attrib->lineEdit()->text(), "Index non valide !");
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
     combo->ui->value_attrib->lineEdit()->setText("Dalles");
     combo->ui->value_attrib->lineEdit()->setModified(true);
     focus_out(combo->ui->value_attrib);
@@ -573,7 +572,7 @@ TEST_F(ValueEditorsTest, EscapeInAListFieldBringsTheStoredValueBack)
     focus_out(field);
     EXPECT_EQ(attribute_cell("Mur", "202")->text(), "m²");
     EXPECT_EQ(combo->combo_model->rowCount(), entries);
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 }
 
 TEST_F(ValueEditorsTest, TheWheelWithoutFocusLeavesTheValue)
@@ -584,7 +583,7 @@ TEST_F(ValueEditorsTest, TheWheelWithoutFocusLeavesTheValue)
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(combo->ui->value_attrib, &wheel);
     EXPECT_EQ(combo->ui->value_attrib->lineEdit()->text(), "m²");
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 }
 
 TEST_F(ValueEditorsTest, CheckBoxWritesOneOrZero)
@@ -596,11 +595,11 @@ TEST_F(ValueEditorsTest, CheckBoxWritesOneOrZero)
     EXPECT_EQ(attribute_cell("Mur", "10000")->text(), "2");
     box->ui->value_attrib->click();
     EXPECT_EQ(attribute_cell("Mur", "10000")->text(), "1");
-    EXPECT_EQ(document->history().undo_list.newest()->action_tooltips,
+    EXPECT_EQ(document->history().undo_newest()->action_tooltips,
               "[Mur] modification : 10000\n     2 --> 1");
     box->ui->value_attrib->click();
     EXPECT_EQ(attribute_cell("Mur", "10000")->text(), "0");
-    EXPECT_EQ(document->history().undo_list.size(), 2);
+    EXPECT_EQ(document->history().undo_count(), 2);
 }
 
 TEST_F(ValueEditorsTest, TypedDatesInTheInterfaceOrder)
@@ -628,14 +627,14 @@ TEST_F(ValueEditorsTest, TypedDatesInTheInterfaceOrder)
         auto *date = row<AttributeDate>("500");
         ASSERT_TRUE(date);
         RecordedMessages messages;
-        const int steps = document->history().undo_list.size();
+        const int steps = document->history().undo_count();
         date->ui->value_attrib->setText(example.typed);
         date->ui->value_attrib->setModified(true);
         emit date->ui->value_attrib->editingFinished();
         EXPECT_EQ(attribute_cell("Mur", "500")->text(), example.stored);
         EXPECT_EQ(date->ui->value_attrib->text(), example.stored);
         EXPECT_EQ(messages.size(), example.warnings);
-        EXPECT_EQ(document->history().undo_list.size(),
+        EXPECT_EQ(document->history().undo_count(),
                   steps + (QString(example.stored).isEmpty() ? 0 : 1));
     }
 }
@@ -665,7 +664,7 @@ TEST_F(ValueEditorsTest, TypedNonDatesGetTheInvalidLookAndAreNotStored)
         EXPECT_EQ(field->text(), "05/03/2024");
         EXPECT_FALSE(invalid_look());
     }
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 
     // Typed in part, then whole: the look goes with the text, and the date is stored.
     for (const char *part : {"2", "29", "29/", "29/0", "29/02/2"})
@@ -694,7 +693,7 @@ TEST_F(ValueEditorsTest, AnUntouchedEmptyDateWarnsOfNothing)
     RecordedMessages messages;
     emit date->ui->value_attrib->editingFinished();
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 }
 
 TEST_F(ValueEditorsTest, OnlyAPickInTheCalendarCommits)
@@ -708,18 +707,18 @@ TEST_F(ValueEditorsTest, OnlyAPickInTheCalendarCommits)
     QTest::keyClick(calendar->ui->calendar_widget, Qt::Key_Escape);
     calendar->close();
     EXPECT_EQ(attribute_cell("Mur", "500")->text(), "");
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 
     date->calendar_show();
     calendar->ui->today->click();
     EXPECT_FALSE(calendar->isVisible());
     EXPECT_EQ(attribute_cell("Mur", "500")->text(), "01/06/2026");
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
 
     // Picking the loaded date again reports nothing.
     date->calendar_show();
     calendar->ui->today->click();
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
 
     date->calendar_show();
     emit calendar->ui->calendar_widget->clicked(QDate(2026, 6, 12));
@@ -780,7 +779,7 @@ TEST_F(ValueEditorsTest, ReturnAddsNoLineAndTheTrimmedTextCommitsOnLeaving)
     auto *text = row<AttributeLineeditStr>("207");
     QPlainTextEdit *box = text->ui->value_attrib;
     focus_out(box);
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
     box->selectAll();
     QTest::keyClicks(box, "  Bois brut ");
     QTest::keyClick(box, Qt::Key_Return);
@@ -793,9 +792,9 @@ TEST_F(ValueEditorsTest, ReturnAddsNoLineAndTheTrimmedTextCommitsOnLeaving)
                   ->child(cell_named(view->cat_model(), "Coffrage")->row(), col_cat_desc)
                   ->text(),
               "Bois brut");
-    ASSERT_EQ(document->history().undo_list.size(), 1);
+    ASSERT_EQ(document->history().undo_count(), 1);
     const auto *step =
-        dynamic_cast<const ActionModifyAttribute *>(document->history().undo_list.newest());
+        dynamic_cast<const ActionModifyAttribute *>(document->history().undo_newest());
     EXPECT_FALSE(step->attribute_data.first().guid_desc.isEmpty());
 }
 

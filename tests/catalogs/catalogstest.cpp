@@ -23,7 +23,7 @@ void CatalogsTest::SetUp()
     datas = std::make_unique<TarveloDatas>(true);
     view = std::make_unique<Hierarchy>();
     document = std::make_unique<CatalogDatas>(datas.get());
-    document->hierarchy = view.get();
+    document->set_hierarchy(view.get());
     default_catalog =
         sample + "/C/ProgramData/Veldramont/Tarvelo/2025/Etc/Xml/Quillory/Tarvelo.xml";
     document->catalog_load_start(default_catalog);

@@ -87,9 +87,9 @@ TEST_F(AddingTest, MovesByOneOrToTheEnd)
             EXPECT_EQ(selected_names(*view), c.selected_after);
         }
         // Undoing the records in turn restores the order.
-        while (document->history().undo_list.newest())
+        while (document->history().undo_newest())
             ASSERT_TRUE(
-                document->history().history_pressed(document->history().undo_list.newest(), true));
+                document->history().history_pressed(document->history().undo_newest(), true));
         EXPECT_EQ(children("Lot"), QStringList({"A", "B", "C", "D", "E"}));
     }
 }
@@ -101,8 +101,8 @@ TEST_F(AddingTest, FoldersAtTheRootTakeFreeDefaultNames)
     EXPECT_TRUE(document->elements().elements_add({{"", ""}, {" ", ""}}, folder_code));
     EXPECT_EQ(children("").mid(model->rowCount() - 2), QStringList({"Dossier - 1", "Dossier - 2"}));
     // One command, one undo step.
-    EXPECT_EQ(document->history().undo_list.size(), 1);
-    EXPECT_EQ(document->history().undo_list.newest()->action_name, "Ajout : 2 éléments");
+    EXPECT_EQ(document->history().undo_count(), 1);
+    EXPECT_EQ(document->history().undo_newest()->action_name, "Ajout : 2 éléments");
     EXPECT_EQ(selected_names(*view), QStringList({"Dossier - 2"}));
     view->selectionModel()->clear();
     EXPECT_FALSE(document->elements().elements_add({{"", ""}}, material_code));
@@ -114,7 +114,7 @@ TEST_F(AddingTest, MaterialsGoAfterTheSelectionWithUniqueNames)
     EXPECT_TRUE(
         document->elements().elements_add({{"X", ""}, {"Y", ""}, {"mur 15", ""}}, material_code));
     EXPECT_EQ(children("Lot"), QStringList({"A", "B", "X", "Y", "mur 16", "C", "D", "E"}));
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
     EXPECT_EQ(selected_names(*view), QStringList({"mur 16"}));
     const QStandardItem *x = cell("X");
     EXPECT_EQ(x->parent()->child(x->row(), col_cat_desc)->text(), "X");
@@ -171,13 +171,12 @@ TEST_F(AddingTest, AttributeRowsGoInDisplayOrderWithGroupRecords)
     EXPECT_EQ(CatalogItem::from(cell("Mur 15"))->get_attribute_numbers_list(),
               QStringList({"207", "141", "349", "346", "345", "347", "202", "267"}));
     // One step of two records: the group's, then the rows'.
-    ASSERT_EQ(document->history().undo_list.size(), 1);
-    const auto *command =
-        dynamic_cast<const ActionCommand *>(document->history().undo_list.newest());
+    ASSERT_EQ(document->history().undo_count(), 1);
+    const auto *command = dynamic_cast<const ActionCommand *>(document->history().undo_newest());
     ASSERT_NE(command, nullptr);
     ASSERT_EQ(command->steps().size(), 2u);
     EXPECT_TRUE(command->steps().front()->action_name.contains("Groupe Layer"));
-    ASSERT_TRUE(document->history().history_pressed(document->history().undo_list.newest(), true));
+    ASSERT_TRUE(document->history().history_pressed(document->history().undo_newest(), true));
     EXPECT_EQ(CatalogItem::from(cell("Mur 15"))->get_attribute_numbers_list(),
               QStringList({"207", "202"}));
 
@@ -195,7 +194,7 @@ TEST_F(AddingTest, LinksAreCheckedForLoopsAtEachDestination)
     EXPECT_EQ(cell("Dalle")->rowCount(), 2);
     EXPECT_EQ(catalog_names().link_list.count("Mur 20"), 1);
     EXPECT_TRUE(catalog_names().material_with_link_list.contains("MUR 15"));
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
 
     // Several links go to one row: they stand in the reverse order of the list.
     select({"Brique 10"});

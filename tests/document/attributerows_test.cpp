@@ -18,9 +18,8 @@ TEST_F(AttributeRowsTest, DeletingGroupsAndSingleRowsRecordsOncePerDeletion)
     EXPECT_TRUE(document->attribute_rows().attribute_delete());
     EXPECT_EQ(numbers(cell("Mur 20")), QStringList({"207", "267"}));
     // One undo step holding one record per deletion.
-    ASSERT_EQ(document->history().undo_list.size(), 1);
-    const auto *command =
-        dynamic_cast<const ActionCommand *>(document->history().undo_list.newest());
+    ASSERT_EQ(document->history().undo_count(), 1);
+    const auto *command = dynamic_cast<const ActionCommand *>(document->history().undo_newest());
     ASSERT_NE(command, nullptr);
     ASSERT_EQ(command->steps().size(), 2u);
     EXPECT_TRUE(command->steps().at(0)->action_name.contains("Groupe Layer"))
@@ -43,7 +42,7 @@ TEST_F(AttributeRowsTest, DeleteUnknownRemovesOnlyFlaggedRows)
     EXPECT_EQ(numbers(mur20), QStringList({"202"}));
     EXPECT_EQ(numbers(cell("Mur 15")), QStringList({"207"}));
     EXPECT_EQ(numbers(cell("Dalle")), QStringList({"207", "202"}));
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
 }
 
 TEST_F(AttributeRowsTest, CopyKeysAndGroupCells)
@@ -77,9 +76,9 @@ TEST_F(AttributeRowsTest, PastedLayerGroupGoesInDisplayOrderWithOneRecord)
     EXPECT_TRUE(document->attribute_rows().attribute_paste());
     EXPECT_EQ(numbers(cell("Mur 15")),
               QStringList({"207", "141", "349", "346", "345", "347", "202"}));
-    ASSERT_EQ(document->history().undo_list.size(), 1);
-    EXPECT_TRUE(document->history().undo_list.newest()->action_name.endsWith("Groupe Layer"))
-        << document->history().undo_list.newest()->action_name.toStdString();
+    ASSERT_EQ(document->history().undo_count(), 1);
+    EXPECT_TRUE(document->history().undo_newest()->action_name.endsWith("Groupe Layer"))
+        << document->history().undo_newest()->action_name.toStdString();
     EXPECT_NE(guid_named(model, "L141"), QString());
 }
 
@@ -166,12 +165,12 @@ TEST_F(AttributeRowsTest, AFolderTakesTheDescriptionAloneByItsNumber)
         select({"Béton"});
         const QStringList before = numbers(cell("Béton"));
         const QString description = value(cell("Béton"), "207");
-        const int records = document->history().undo_list.size();
+        const int records = document->history().undo_count();
         EXPECT_EQ(document->clipboards().attribute_paste_is_valid({cell("Béton")}), c.pasted);
         EXPECT_EQ(document->attribute_rows().attribute_paste(), c.pasted);
         EXPECT_EQ(numbers(cell("Béton")), before);
         EXPECT_EQ(value(cell("Béton"), "207"), c.pasted ? QString(c.value) : description);
-        EXPECT_EQ(document->history().undo_list.size(), records + (c.pasted ? 1 : 0));
+        EXPECT_EQ(document->history().undo_count(), records + (c.pasted ? 1 : 0));
 
         // Another clipboard's paste (a library's) meets the same rule.
         ClipboardDatas library(attribute_code);
@@ -194,9 +193,9 @@ TEST_F(AttributeRowsTest, CutMovesTheRowWithItsIdentifier)
     EXPECT_EQ(numbers(cell("Mur 20")), QStringList({"207", "202"}));
     EXPECT_EQ(numbers(cell("Mur 15")), QStringList({"207", "202", "267"}));
     EXPECT_EQ(CatalogItem::from(cell("Mur 15")->child(2))->guid(), guid);
-    ASSERT_EQ(document->history().undo_list.size(), 1);
-    EXPECT_NE(dynamic_cast<ActionCutAttribute *>(document->history().undo_list.newest()), nullptr);
-    EXPECT_TRUE(document->history().undo_list.newest()->action_name.contains("Mur 20"));
+    ASSERT_EQ(document->history().undo_count(), 1);
+    EXPECT_NE(dynamic_cast<ActionCutAttribute *>(document->history().undo_newest()), nullptr);
+    EXPECT_TRUE(document->history().undo_newest()->action_name.contains("Mur 20"));
     EXPECT_EQ(document->clipboards().clipboard_attribute_cut.len_datas(), 0);
 }
 
@@ -244,7 +243,7 @@ TEST_F(AttributeRowsTest, GroupPastedOverALastMemberStillRecords)
     EXPECT_TRUE(document->attribute_rows().attribute_paste());
     EXPECT_EQ(value(cell("Mur 15"), "347"), "mine");
     EXPECT_EQ(value(cell("Mur 15"), "349"), "L349");
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
 }
 
 TEST_F(AttributeRowsTest, LibrarySynchronisationCountsByCodeAndKind)

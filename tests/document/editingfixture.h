@@ -20,7 +20,7 @@ protected:
         DocumentTest::SetUp();
         app_text.translate(); // the brother and child words of the placements
         view = std::make_unique<TestHierarchy>();
-        document->hierarchy = view.get();
+        document->set_hierarchy(view.get());
         open_sample();
     }
 
@@ -37,7 +37,7 @@ protected:
 
     void TearDown() override
     {
-        document->hierarchy = nullptr;
+        document->set_hierarchy(nullptr);
         view.reset();
         DocumentTest::TearDown();
     }
@@ -64,7 +64,7 @@ protected:
     void SetUp() override
     {
         SampleCatalogTest::SetUp();
-        document->attributes_detail = &panel;
+        document->set_attributes_detail(&panel);
         for (const char *number : {"202", "207", "267", "141", "349", "346", "345", "347"})
             datas->attributes_dict.insert(
                 number, std::make_shared<AttributeDatas>(
@@ -75,7 +75,7 @@ protected:
 
     void TearDown() override
     {
-        document->attributes_detail = nullptr;
+        document->set_attributes_detail(nullptr);
         SampleCatalogTest::TearDown();
     }
 

@@ -274,7 +274,7 @@ TEST_F(ElementEditingTest, CopiedMaterialGetsAFreeNameAndItsLinkCounts)
     EXPECT_EQ(catalog_names().link_list, QStringList({"Dalle", "Dalle"}));
     EXPECT_EQ(link_look("Dalle"), 2);
     EXPECT_TRUE(catalog_names().material_upper_list.contains("MUR 21"));
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
     EXPECT_EQ(selected_names(*view), QStringList({"Mur 21"}));
     EXPECT_EQ(document->clipboards().clipboard_material.len_datas(), 1);
 }
@@ -331,7 +331,7 @@ TEST_F(ElementEditingTest, CutAndPasteMovesKeepingIdentifiers)
     EXPECT_EQ(cell("Béton")->rowCount(), 2); // 207 and Mur 20
     EXPECT_EQ(catalog_names().material_list.count("Mur 15"), 1);
     EXPECT_EQ(document->clipboards().clipboard_material_cut.len_datas(), 0);
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
     EXPECT_EQ(selected_names(*view), QStringList({"Mur 15"}));
 
     // A second paste inserts a copy with a new name and identifiers, beside its namesake.
@@ -367,7 +367,7 @@ TEST_F(ElementEditingTest, RefusedCutLinkStaysInPlace)
     EXPECT_EQ(cell("Dalle")->rowCount(), 2);
     EXPECT_EQ(catalog_names().link_list, QStringList({"Dalle"}));
     EXPECT_EQ(document->clipboards().clipboard_link_cut.len_datas(), 0);
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 }
 
 TEST_F(ElementEditingTest, LinkPasteChecks)
@@ -413,7 +413,7 @@ TEST_F(ElementEditingTest, PasteAtThreeSelectedMaterialsOrdersTheCopies)
         names.append(lot->child(row)->text());
     EXPECT_EQ(names, QStringList({"A", "Mur", "Mur - 1", "Mur - 2", "B", "C"}));
     EXPECT_EQ(sorted(selected_names(*view)), QStringList({"Mur", "Mur - 1", "Mur - 2"}));
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
     EXPECT_TRUE(existing_messages.isEmpty());
 }
 
@@ -585,7 +585,7 @@ TEST_F(ElementEditingTest, DeleteRecordsEachRowAndKeepsLinkTargets)
     EXPECT_NE(cell("Dalle"), nullptr);
     EXPECT_EQ(cell("DALLE BA"), nullptr);
     EXPECT_FALSE(catalog_names().material_list.contains("DALLE BA"));
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
 
     answers = {QMessageBox::No};
     select({"Mur 15"});
@@ -616,9 +616,9 @@ TEST_F(ElementEditingTest, ADeleteOfSeveralElementsKeepsTheRegistriesTrueThrough
     const QList<QStringList> after = registries();
     EXPECT_EQ(after, (QList<QStringList>{{"Brique 10", "Dalle"}, {"BRIQUE 10", "DALLE"}, {}, {}}));
     EXPECT_EQ(link_look("Dalle"), 0);
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
 
-    document->history().history_pressed(document->history().undo_list.newest(), true);
+    document->history().history_pressed(document->history().undo_newest(), true);
     EXPECT_EQ(registries(), before);
     EXPECT_EQ(link_look("Dalle"), 1);
     // After the folder's description row.
@@ -628,7 +628,7 @@ TEST_F(ElementEditingTest, ADeleteOfSeveralElementsKeepsTheRegistriesTrueThrough
     EXPECT_EQ(concrete->child(2)->text(), "Mur 15");
     EXPECT_TRUE(model->name_index().mismatches().isEmpty());
 
-    document->history().history_pressed(document->history().redo_list.newest(), false);
+    document->history().history_pressed(document->history().redo_newest(), false);
     EXPECT_EQ(registries(), after);
     EXPECT_EQ(cell("Béton")->rowCount(), 1);
     EXPECT_EQ(link_look("Dalle"), 0);
@@ -647,14 +647,14 @@ TEST_F(ElementEditingTest, ADeleteHereAndThereInALongFolderTakesItsRowsAtOnce)
     document->elements().catalog_delete();
     EXPECT_EQ(names_in_lot(), left);
     EXPECT_EQ(removed.count(), 1);
-    ASSERT_EQ(document->history().undo_list.size(), 1);
+    ASSERT_EQ(document->history().undo_count(), 1);
     EXPECT_FALSE(catalog_names().material_list.contains(QStringLiteral("M3")));
     EXPECT_TRUE(catalog_names().material_list.contains(QStringLiteral("M4")));
 
-    document->history().history_pressed(document->history().undo_list.newest(), true);
+    document->history().history_pressed(document->history().undo_newest(), true);
     EXPECT_EQ(names_in_lot(), all);
     EXPECT_TRUE(catalog_names().material_list.contains(QStringLiteral("M3")));
-    document->history().history_pressed(document->history().redo_list.newest(), false);
+    document->history().history_pressed(document->history().redo_newest(), false);
     EXPECT_EQ(names_in_lot(), left);
     EXPECT_FALSE(catalog_names().material_list.contains(QStringLiteral("M3")));
     EXPECT_TRUE(model->name_index().mismatches().isEmpty())
@@ -674,11 +674,11 @@ TEST_F(ElementEditingTest, TheUndoOfAPasteOfACutHereAndThereMovesItsRowsAtOnce)
     ASSERT_EQ(names_in(QStringLiteral("Lot")), left);
     const QStringList pasted = names_in(QStringLiteral("Brique"));
     ASSERT_EQ(pasted.size(), brick.size() + chosen.size());
-    ASSERT_EQ(document->history().undo_list.size(), 1);
+    ASSERT_EQ(document->history().undo_count(), 1);
 
     QSignalSpy removed(view->model(), &QAbstractItemModel::rowsRemoved);
     QSignalSpy inserted(view->model(), &QAbstractItemModel::rowsInserted);
-    document->history().history_pressed(document->history().undo_list.newest(), true);
+    document->history().history_pressed(document->history().undo_newest(), true);
     EXPECT_EQ(names_in(QStringLiteral("Lot")), all);
     EXPECT_EQ(names_in(QStringLiteral("Brique")), brick);
     EXPECT_LE(removed.count(), 2);
@@ -687,7 +687,7 @@ TEST_F(ElementEditingTest, TheUndoOfAPasteOfACutHereAndThereMovesItsRowsAtOnce)
 
     removed.clear();
     inserted.clear();
-    document->history().history_pressed(document->history().redo_list.newest(), false);
+    document->history().history_pressed(document->history().redo_newest(), false);
     EXPECT_EQ(names_in(QStringLiteral("Lot")), left);
     EXPECT_EQ(names_in(QStringLiteral("Brique")), pasted);
     EXPECT_LE(removed.count(), 1);
@@ -695,7 +695,7 @@ TEST_F(ElementEditingTest, TheUndoOfAPasteOfACutHereAndThereMovesItsRowsAtOnce)
     EXPECT_TRUE(model->name_index().mismatches().isEmpty())
         << model->name_index().mismatches().join("; ").toStdString();
 
-    document->history().history_pressed(document->history().undo_list.newest(), true);
+    document->history().history_pressed(document->history().undo_newest(), true);
     EXPECT_EQ(names_in(QStringLiteral("Lot")), all);
     EXPECT_EQ(names_in(QStringLiteral("Brique")), brick);
 }
@@ -724,7 +724,7 @@ TEST_F(ElementEditingTest, MaterialsMoveIntoANewFolder)
     for (int row = 0; row < folder->rowCount(); ++row)
         names.append(folder->child(row)->text());
     EXPECT_EQ(names, QStringList({"premier", "Mur 20", "Mur 15", "B1", "a2"}));
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
 }
 
 TEST_F(ElementEditingTest, PasteOfAChoiceTakesOneEntryOrTheWholeClipboard)
@@ -795,7 +795,7 @@ TEST_F(ElementEditingTest, ALinkCopiedBeforeItsMaterialWasRenamedFollowsIt)
     EXPECT_TRUE(questions.isEmpty());
 
     // The material gone with every link to it: nothing to paste, and said.
-    document->history().history_pressed(document->history().undo_list.newest(), true);
+    document->history().history_pressed(document->history().undo_newest(), true);
     select({"Mur 20"});
     answers = {QMessageBox::Ok};
     document->elements().catalog_delete();

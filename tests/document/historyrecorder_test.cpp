@@ -253,21 +253,21 @@ TEST(HistoryDocument, RecordingRefreshesTheButtons)
     CatalogDatas document(&tarvelo);
     QSignalSpy undo_on(&document.history(), &CatalogHistory::undo_enabled_signal);
     QSignalSpy redo_on(&document.history(), &CatalogHistory::redo_enabled_signal);
-    document.history().redo_list.store_action(std::make_unique<ActionInfo>("undone"));
+    document.history().record_store(std::make_unique<ActionInfo>("undone"), false);
 
     ASSERT_TRUE(document.history().history_modify_attribute("g", {}, "Mur", {{"120", {"1", "2"}}}));
     ASSERT_FALSE(undo_on.isEmpty());
     EXPECT_TRUE(undo_on.last().at(0).toBool());
     ASSERT_FALSE(redo_on.isEmpty());
     EXPECT_FALSE(redo_on.last().at(0).toBool());
-    EXPECT_EQ(document.history().redo_list.size(), 0);
+    EXPECT_EQ(document.history().redo_count(), 0);
 
     undo_on.clear();
     EXPECT_FALSE(document.history().history_modify_attribute("g", {}, "Mur", {{"120", {}}}));
     EXPECT_TRUE(undo_on.isEmpty());
     document.history().recorder().history_library_synchro(
         document.attribute_rows().library_synchro_list);
-    EXPECT_EQ(document.history().undo_list.size(), 1) << "an empty synchronisation records nothing";
+    EXPECT_EQ(document.history().undo_count(), 1) << "an empty synchronisation records nothing";
 }
 
 // The history alone, on a model of its own: a command that recorded changes marks the catalog
@@ -288,12 +288,12 @@ TEST_F(HistoryTest, TheHistoryAloneMarksWhatItRecordedAndReplayed)
         command.set_name("Coller");
     }
     EXPECT_EQ(marks, 1);
-    ASSERT_EQ(history.undo_list.size(), 1);
+    ASSERT_EQ(history.undo_count(), 1);
 
-    ASSERT_TRUE(history.history_pressed(history.undo_list.newest(), true));
+    ASSERT_TRUE(history.history_pressed(history.undo_newest(), true));
     EXPECT_EQ(marks, 2);
-    EXPECT_EQ(history.undo_list.size(), 0);
-    EXPECT_EQ(history.redo_list.size(), 1);
+    EXPECT_EQ(history.undo_count(), 0);
+    EXPECT_EQ(history.redo_count(), 1);
 }
 
 // The attribute-row commands alone, on a model and a history of their own: deleting the rows of
@@ -313,6 +313,37 @@ TEST_F(HistoryTest, TheAttributeRowCommandsAloneDeleteUnknownRowsAsOneStep)
     rows.attribute_delete_unknown();
     ASSERT_EQ(wall->rowCount(), 1);
     EXPECT_EQ(wall->child(0, col_cat_number)->text(), "207");
-    EXPECT_EQ(history.undo_list.size(), 1);
+    EXPECT_EQ(history.undo_count(), 1);
     EXPECT_EQ(marks, 1);
+}
+
+// The element commands alone, on a model and a history of their own: a material moved up takes
+// the place of the one above it as one undo step, marks the catalog once and is selected again.
+TEST_F(HistoryTest, TheElementCommandsAloneMoveAMaterialAsOneStep)
+{
+    QStandardItem *concrete = folder->child(0);
+    concrete->appendRow(material_row("Dalle"));
+    QStandardItem *slab = concrete->child(2);
+    int marks = 0;
+    CatalogHistory history(
+        {[this] { return &model; }, [] { return nullptr; }, [&marks] { ++marks; }});
+    CatalogClipboards clipboards;
+    AttributeRowCommands rows(
+        {[this] { return &model; }, [] { return nullptr; }, [] { return QList<QStandardItem *>(); },
+         [](const QStringList &, bool, bool) {}, [] { return nullptr; }, [] { return nullptr; },
+         history, clipboards, [&marks] { ++marks; }, [](const QString &) {}});
+    QStringList selected;
+    ElementCommands elements(
+        {[this] { return &model; }, [] { return nullptr; },
+         [slab] { return QList<QStandardItem *>{slab}; },
+         [&selected](const QStringList &guids, bool, bool) { selected = guids; },
+         [](const QVector<QStandardItem *> &, bool, bool) {}, [] { return nullptr; },
+         [] { return nullptr; }, history, clipboards, rows, [](const QString &) {}});
+
+    ASSERT_TRUE(elements.elements_move(true, false));
+    EXPECT_EQ(concrete->child(1), slab);
+    EXPECT_EQ(concrete->child(2), wall);
+    EXPECT_EQ(history.undo_count(), 1);
+    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(selected, QStringList{slab->data(guid_role).toString()});
 }

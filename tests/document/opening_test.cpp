@@ -69,8 +69,8 @@ TEST_F(OpeningTest, ACatalogThatCannotBeOpenedChangesNothing)
 {
     const QString open = write_catalog("Cat/Walls.xml");
     document->catalog_load_start(open);
-    document->history().undo_list.action_change_icon("icon", "guid", "folder.png");
-    ASSERT_EQ(document->history().undo_list.size(), 1);
+    document->history().record_store(std::make_unique<ActionInfo>("icon"), true);
+    ASSERT_EQ(document->history().undo_count(), 1);
     const QString version = datas->version_tarvelo_current;
 
     const QString broken = write_catalog("Bad/Broken.xml", "<TarveloCatalog><Node name='a'>");
@@ -90,7 +90,7 @@ TEST_F(OpeningTest, ACatalogThatCannotBeOpenedChangesNothing)
     }
     EXPECT_FALSE(QFileInfo::exists(environment.root() + "/Bad/QLY_settings"));
     EXPECT_TRUE(closing.isEmpty());
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
     EXPECT_EQ(datas->version_tarvelo_current, version);
 
     // A database to convert must exist.
@@ -220,13 +220,13 @@ TEST_F(OpeningTest, EveryOpenResetsTheCatalogState)
     };
     QObject::connect(document.get(), &CatalogDatas::catalog_switch_signal, record("switch"));
     QObject::connect(document.get(), &CatalogDatas::status_signal, record("status"));
-    document->history().undo_list.action_change_icon("icon", "guid", "folder.png");
-    document->history().redo_list.action_change_icon("icon", "guid", "folder.png");
+    document->history().record_store(std::make_unique<ActionInfo>("icon"), true);
+    document->history().record_store(std::make_unique<ActionInfo>("icon"), false);
 
     document->catalog_load_start(catalog);
     EXPECT_EQ(order.mid(0, 2), (QStringList{"switch", "status"}));
-    EXPECT_EQ(document->history().undo_list.size(), 0);
-    EXPECT_EQ(document->history().redo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
+    EXPECT_EQ(document->history().redo_count(), 0);
     EXPECT_FALSE(document->modified());
 }
 
@@ -240,12 +240,12 @@ TEST_F(OpeningTest, EndOfAnOpen)
     CatalogModel model;
     for (const QString &path : {first, second, first}) {
         ASSERT_TRUE(document->files().catalog_define_paths(path));
-        document->history().undo_list.action_change_icon("icon", "guid", "folder.png");
+        document->history().record_store(std::make_unique<ActionInfo>("icon"), true);
         document->mark_modified();
         document->catalog_load_end(&model);
         EXPECT_EQ(json_text(*settings_get(app_setting_file, "path_catalog")), path);
         EXPECT_FALSE(document->modified());
-        EXPECT_EQ(document->history().undo_list.size(), 0);
+        EXPECT_EQ(document->history().undo_count(), 0);
         EXPECT_EQ(document->catalog_model(), &model);
     }
     // A catalog already listed keeps its place.

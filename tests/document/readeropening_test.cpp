@@ -64,7 +64,7 @@ protected:
         attribut_default_obj.set_current("83");
         datas = std::make_unique<TarveloDatas>(true);
         document = std::make_unique<CatalogDatas>(datas.get());
-        document->hierarchy = &view;
+        document->set_hierarchy(&view);
         answer_questions();
     }
 
@@ -171,7 +171,7 @@ TEST_F(ReaderOpeningTest, OpenShowsTheCatalogWithItsExpansionSelectionAndReports
     EXPECT_EQ(settings_list(cat_list_file), QStringList{path});
     // "Tous supprimer" deleted the unknown rows: an edit to be saved or given up.
     EXPECT_TRUE(document->modified());
-    EXPECT_FALSE(document->loading->isVisible());
+    EXPECT_FALSE(document->loading()->isVisible());
     EXPECT_TRUE(QFileInfo::exists(environment.root() + "/Cat/QLY_settings/Maison.lck"));
 }
 
@@ -229,7 +229,7 @@ TEST_F(DocumentTest, DatabaseLoadersBuildANewCatalog)
                                                                        const QString &path,
                                                                        const QString &title) {
             made.append(QString(code) + " " + path + " " + title);
-            busy = document->loading->title();
+            busy = document->loading()->title();
             return std::make_unique<FakeDatabaseReader>(tarvelo, path, title, false);
         });
     const struct
@@ -282,7 +282,7 @@ TEST_F(DocumentTest, ADatabaseThatGaveNothingBecomesNoCatalog)
     EXPECT_EQ(document->catalog_model(), tree);
     EXPECT_TRUE(document->catalog_shown());
     EXPECT_FALSE(QFileInfo::exists(path));
-    EXPECT_FALSE(document->loading->isVisible());
+    EXPECT_FALSE(document->loading()->isVisible());
 
     // A database kind without a reader is refused before anything changes.
     questions.clear();
@@ -306,7 +306,7 @@ TEST_F(ReaderOpeningTest, ReopenedFromTheUnknownNumberQuestion)
                              document->catalog_load_start(path);
                      });
     for (Hierarchy *shown : {&view, static_cast<Hierarchy *>(nullptr)}) {
-        document->hierarchy = shown;
+        document->set_hierarchy(shown);
         reopened = 0;
         questions.clear();
         answers = {QMessageBox::No, QMessageBox::Cancel};
@@ -317,7 +317,7 @@ TEST_F(ReaderOpeningTest, ReopenedFromTheUnknownNumberQuestion)
         ASSERT_NE(document->catalog_model(), nullptr);
         EXPECT_EQ(document->catalog_model()->rowCount(), 1);
         EXPECT_EQ(catalog_names().material_list, QStringList{"Mur"});
-        EXPECT_FALSE(document->loading->isVisible());
+        EXPECT_FALSE(document->loading()->isVisible());
     }
 }
 

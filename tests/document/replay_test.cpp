@@ -195,16 +195,16 @@ TEST_F(ReplayTest, EveryRecordKindUndoesAndRedoes)
         c.edit();
         const State after = state();
         ASSERT_FALSE(after == before);
-        ASSERT_GT(document->history().undo_list.size(), 0);
-        while (const ActionInfo *record = document->history().undo_list.newest())
+        ASSERT_GT(document->history().undo_count(), 0);
+        while (const ActionInfo *record = document->history().undo_newest())
             ASSERT_TRUE(
-                document->history().history_pressed(document->history().undo_list.newest(), true))
+                document->history().history_pressed(document->history().undo_newest(), true))
                 << record->action_name.toStdString();
         EXPECT_EQ(state(), before);
         EXPECT_TRUE(document->modified());
-        while (const ActionInfo *record = document->history().redo_list.newest())
+        while (const ActionInfo *record = document->history().redo_newest())
             ASSERT_TRUE(
-                document->history().history_pressed(document->history().redo_list.newest(), false))
+                document->history().history_pressed(document->history().redo_newest(), false))
                 << record->action_name.toStdString();
         EXPECT_EQ(state(), after);
     }
@@ -218,16 +218,16 @@ TEST_F(ReplayTest, AFailedReplayLeavesItsListWithTheOlderRecords)
     document->elements().catalog_paste(material_code);
     select({"DALLE BA"});
     document->elements().catalog_delete();
-    ASSERT_EQ(document->history().undo_list.size(), 2);
+    ASSERT_EQ(document->history().undo_count(), 2);
     QList<bool> undo_enabled;
     QObject::connect(&document->history(), &CatalogHistory::undo_enabled_signal,
                      [&undo_enabled](bool enabled) { undo_enabled.append(enabled); });
     // The folder that held it is gone: the record cannot put it back.
     QStandardItem *dalles = cell("Dalles");
     model->root()->removeRow(dalles->row());
-    EXPECT_FALSE(document->history().history_pressed(document->history().undo_list.newest(), true));
-    EXPECT_EQ(document->history().undo_list.size(), 0);
-    EXPECT_EQ(document->history().redo_list.size(), 0);
+    EXPECT_FALSE(document->history().history_pressed(document->history().undo_newest(), true));
+    EXPECT_EQ(document->history().undo_count(), 0);
+    EXPECT_EQ(document->history().redo_count(), 0);
     EXPECT_EQ(undo_enabled.value(undo_enabled.size() - 1, true), false);
 }
 
@@ -238,7 +238,7 @@ TEST_F(ReplayTest, UndoingTheOnlyAddedElementSelectsItsParent)
     select({"Vide"});
     document->elements().catalog_paste(material_code);
     ASSERT_EQ(cell("Vide")->rowCount(), 2);
-    EXPECT_TRUE(document->history().history_pressed(document->history().undo_list.newest(), true));
+    EXPECT_TRUE(document->history().history_pressed(document->history().undo_newest(), true));
     EXPECT_EQ(selected_names(*view), QStringList({"Vide"}));
     EXPECT_FALSE(catalog_names().material_list.contains("Mur 16"));
 }
@@ -281,7 +281,7 @@ TEST_F(ReplayTest, TheCellsPutBackAreHandedOnlyWhenNoStepTookRowsOut)
              select({"Vide"});
              document->elements().catalog_paste(material_code);
              ASSERT_TRUE(
-                 document->history().history_pressed(document->history().undo_list.newest(), true));
+                 document->history().history_pressed(document->history().undo_newest(), true));
          },
          false,
          {"Mur 16"},
@@ -337,8 +337,8 @@ TEST_F(ReplayTest, TheCellsPutBackAreHandedOnlyWhenNoStepTookRowsOut)
         open_sample();
         document->history().history_clear();
         example.command();
-        ActionsData &list =
-            example.undo ? document->history().undo_list : document->history().redo_list;
+        const ActionsData &list =
+            example.undo ? document->history().undo_records() : document->history().redo_records();
         ASSERT_NE(list.newest(), nullptr);
         HistoryReplay replay(model, [] { return nullptr; });
         ASSERT_TRUE(replay.history_apply(list.newest(), example.undo));
@@ -380,16 +380,14 @@ TEST_F(ReplayTest, MergeIntoANamesakeIsRecorded)
     EXPECT_EQ(CatalogItem::from(mur20)->get_attribute_value_by_number("267"), "@1@*");
     QStringList after;
     describe(model->root(), 0, true, &after);
-    ASSERT_EQ(document->history().undo_list.size(), 1);
-    while (document->history().undo_list.newest())
-        ASSERT_TRUE(
-            document->history().history_pressed(document->history().undo_list.newest(), true));
+    ASSERT_EQ(document->history().undo_count(), 1);
+    while (document->history().undo_newest())
+        ASSERT_TRUE(document->history().history_pressed(document->history().undo_newest(), true));
     QStringList undone;
     describe(model->root(), 0, true, &undone);
     EXPECT_EQ(undone, before);
-    while (document->history().redo_list.newest())
-        ASSERT_TRUE(
-            document->history().history_pressed(document->history().redo_list.newest(), false));
+    while (document->history().redo_newest())
+        ASSERT_TRUE(document->history().history_pressed(document->history().redo_newest(), false));
     QStringList redone;
     describe(model->root(), 0, true, &redone);
     EXPECT_EQ(redone, after);
@@ -407,10 +405,9 @@ TEST_F(ReplayTest, DeletingAFolderWithOneOfItsFoldersSelectedUndoesInFull)
     answers = {QMessageBox::Ok};
     document->elements().catalog_delete();
     EXPECT_EQ(model->rowCount(), 1); // Dalles stays
-    EXPECT_EQ(document->history().undo_list.size(), 1);
-    while (document->history().undo_list.newest())
-        ASSERT_TRUE(
-            document->history().history_pressed(document->history().undo_list.newest(), true));
+    EXPECT_EQ(document->history().undo_count(), 1);
+    while (document->history().undo_newest())
+        ASSERT_TRUE(document->history().history_pressed(document->history().undo_newest(), true));
     QStringList after;
     describe(model->root(), 0, true, &after);
     EXPECT_EQ(after, before);
@@ -444,8 +441,8 @@ TEST_F(ReplayTest, ACommandOnManyElementsIsOneStep)
     auto done = [&](const char *command) {
         steps.append(command);
         states.append(state());
-        ASSERT_EQ(document->history().undo_list.size(), steps.size()) << command;
-        EXPECT_EQ(document->history().undo_list.newest()->action_name.toStdString(),
+        ASSERT_EQ(document->history().undo_count(), steps.size()) << command;
+        EXPECT_EQ(document->history().undo_newest()->action_name.toStdString(),
                   QStringLiteral("%1 : %2 éléments").arg(command).arg(count).toStdString());
     };
 
@@ -469,15 +466,13 @@ TEST_F(ReplayTest, ACommandOnManyElementsIsOneStep)
     done("Supprimer");
 
     for (int step = steps.size() - 1; step >= 0; --step) {
-        ASSERT_TRUE(
-            document->history().history_pressed(document->history().undo_list.newest(), true))
+        ASSERT_TRUE(document->history().history_pressed(document->history().undo_newest(), true))
             << step;
         EXPECT_EQ(state(), states.at(step)) << "undo of " << steps.at(step).toStdString();
     }
-    EXPECT_EQ(document->history().redo_list.size(), steps.size());
+    EXPECT_EQ(document->history().redo_count(), steps.size());
     for (int step = 0; step < steps.size(); ++step) {
-        ASSERT_TRUE(
-            document->history().history_pressed(document->history().redo_list.newest(), false))
+        ASSERT_TRUE(document->history().history_pressed(document->history().redo_newest(), false))
             << step;
         EXPECT_EQ(state(), states.at(step + 1)) << "redo of " << steps.at(step).toStdString();
     }
@@ -494,10 +489,9 @@ TEST_F(ReplayTest, ACommandOnManyElementsIsOneStep)
                                                        {QStringLiteral("G%1b").arg(i), QString()}},
                                                       folder_code));
     }
-    EXPECT_EQ(document->history().undo_list.size(), ActionsData::nb_max);
-    while (document->history().undo_list.newest())
-        ASSERT_TRUE(
-            document->history().history_pressed(document->history().undo_list.newest(), true));
+    EXPECT_EQ(document->history().undo_count(), ActionsData::nb_max);
+    while (document->history().undo_newest())
+        ASSERT_TRUE(document->history().history_pressed(document->history().undo_newest(), true));
     EXPECT_EQ(state(), after_five);
     EXPECT_FALSE(state() == opened);
 }
@@ -534,17 +528,17 @@ TEST_F(ReplayTest, APasteWhoseLinksNameItsOwnMaterialsIsUndone)
                      sorted(catalog_names().link_list)};
     };
     const State before = state();
-    const int records = document->history().undo_list.size();
+    const int records = document->history().undo_count();
     select({"Vide"});
     document->elements().catalog_paste(folder_code);
     ASSERT_NE(cell("Mur 20"), nullptr);
-    ASSERT_EQ(document->history().undo_list.size(), records + 1);
+    ASSERT_EQ(document->history().undo_count(), records + 1);
 
-    EXPECT_TRUE(document->history().history_pressed(document->history().undo_list.newest(), true));
+    EXPECT_TRUE(document->history().history_pressed(document->history().undo_newest(), true));
     EXPECT_EQ(cell("Mur 20"), nullptr);
     EXPECT_EQ(state(), before);
-    EXPECT_EQ(document->history().undo_list.size(), records);
-    EXPECT_EQ(document->history().redo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), records);
+    EXPECT_EQ(document->history().redo_count(), 1);
 }
 
 // A run of materials deleted at once, two of them named like materials of another folder: the
@@ -593,11 +587,9 @@ TEST_F(ReplayTest, ARunOfMaterialsDeletedTakesItsNamesFromTheRegistriesOnce)
         document->elements().catalog_delete();
         ASSERT_EQ(value_of(lot)->rowCount(), 0);
         EXPECT_EQ(registries(), left);
-        ASSERT_TRUE(
-            document->history().history_pressed(document->history().undo_list.newest(), true));
+        ASSERT_TRUE(document->history().history_pressed(document->history().undo_newest(), true));
         EXPECT_EQ(registries(), before);
-        ASSERT_TRUE(
-            document->history().history_pressed(document->history().redo_list.newest(), false));
+        ASSERT_TRUE(document->history().history_pressed(document->history().redo_newest(), false));
         EXPECT_EQ(registries(), left);
     }
 }
@@ -613,31 +605,31 @@ TEST_F(ReplayTest, RecordsACommandDropsAreFreedAfterIt)
         std::vector<std::unique_ptr<ActionInfo>> counted;
         for (int i = 0; i < steps; ++i)
             counted.push_back(std::make_unique<CountedRecord>(freed));
-        document->history().redo_list.store_action(
-            std::make_unique<ActionCommand>(QStringLiteral("command"), std::move(counted)));
-        document->history().redo_list.store_action(std::make_unique<CountedRecord>(freed));
+        document->history().record_store(
+            std::make_unique<ActionCommand>(QStringLiteral("command"), std::move(counted)), false);
+        document->history().record_store(std::make_unique<CountedRecord>(freed), false);
     };
     redo_filled();
     view->selectionModel()->clear();
     ASSERT_TRUE(
         document->elements().elements_add({{QStringLiteral("Nouveau"), QString()}}, folder_code));
-    EXPECT_EQ(document->history().redo_list.size(), 0);
+    EXPECT_EQ(document->history().redo_count(), 0);
     EXPECT_EQ(freed, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return freed == steps + 1; }, 60000)) << freed;
     // The new command stays, and undoes.
-    ASSERT_EQ(document->history().undo_list.size(), 1);
-    ASSERT_TRUE(document->history().history_pressed(document->history().undo_list.newest(), true));
+    ASSERT_EQ(document->history().undo_count(), 1);
+    ASSERT_TRUE(document->history().history_pressed(document->history().undo_newest(), true));
     EXPECT_EQ(cell("Nouveau"), nullptr);
 
     // The oldest commands beyond the bound go the same way.
     freed = 0;
     for (int i = 0; i < ActionsData::nb_max; ++i)
-        document->history().undo_list.store_action(std::make_unique<CountedRecord>(freed));
+        document->history().record_store(std::make_unique<CountedRecord>(freed), true);
     select({"DALLE BA"});
     answers = {QMessageBox::Ok};
     document->elements().catalog_delete();
     EXPECT_EQ(cell("DALLE BA"), nullptr);
-    EXPECT_EQ(document->history().undo_list.size(), ActionsData::nb_max);
+    EXPECT_EQ(document->history().undo_count(), ActionsData::nb_max);
     EXPECT_EQ(freed, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return freed == 1; }, 60000)) << freed;
 
@@ -702,8 +694,8 @@ TEST_F(ReplayTest, AMoveWithinOneFolderUndoesAndRedoesAsItsStepsOneByOne)
         select({example.target});
         document->elements().catalog_paste(material_code);
         ASSERT_EQ(order(), after);
-        ASSERT_EQ(document->history().undo_list.size(), 1);
-        auto *command = dynamic_cast<ActionCommand *>(document->history().undo_list.newest());
+        ASSERT_EQ(document->history().undo_count(), 1);
+        auto *command = dynamic_cast<ActionCommand *>(document->history().undo_newest());
         ASSERT_NE(command, nullptr);
         ASSERT_GE(command->steps().size(), 2u);
         const auto records = [command] {

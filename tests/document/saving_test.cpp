@@ -114,8 +114,8 @@ TEST_F(SavingTest, SaveWritesBothFilesAndClearsTheFlag)
     EXPECT_EQ(backups(), QStringList{"Walls.xml"});
     EXPECT_EQ(read(environment.root() + "/Cat/Backup/Walls.xml"), catalog_content("Ancien"));
     EXPECT_EQ(titles.size(), 1);
-    EXPECT_FALSE(document->loading->isVisible());
-    EXPECT_EQ(document->loading->title(), "Enregistrement du catalogue ...");
+    EXPECT_FALSE(document->loading()->isVisible());
+    EXPECT_EQ(document->loading()->title(), "Enregistrement du catalogue ...");
     EXPECT_TRUE(questions.isEmpty());
 
     // The save question's Ok saves.

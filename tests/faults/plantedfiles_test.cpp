@@ -3,7 +3,6 @@
 // the menu file's copy. A plain open, a Ctrl+S and the menu installer leave each of them, and
 // every file they name, byte for byte; the log says what was left.
 #include "faultplan.h"
-#include "support/modifiedmark.h"
 #include "writercase.h"
 #include "writers/sampleworld.h"
 
@@ -210,7 +209,6 @@ protected:
         QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
         EXPECT_TRUE(read_bytes(catalog).contains(description.toUtf8())) << "not saved";
         EXPECT_EQ(contents(saved.keys()), saved) << "after the save";
-        ModifiedMarkForTests::set(*window.catalog, false);
     }
 
     TestEnvironment environment;

@@ -3,7 +3,6 @@
 // rename flags and no links the ring still turns; a file of the user's in the backup folder is
 // neither taken nor taken for a restore's leftover.
 #include "faultplan.h"
-#include "support/modifiedmark.h"
 #include "writercase.h"
 #include "writers/sampleworld.h"
 
@@ -63,7 +62,6 @@ protected:
             window.catalog->mark_modified();
             QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
         }
-        ModifiedMarkForTests::set(*window.catalog, false);
         return world.told;
     }
 

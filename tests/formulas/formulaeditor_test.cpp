@@ -251,14 +251,14 @@ TEST_F(FormulaEditorTest, ARowCommitsAChangedTextOnceWithOneUndoEntry)
 
     // Unchanged text: nothing recorded.
     row->text_finished();
-    EXPECT_TRUE(document->history().undo_list.action_get_list().isEmpty());
+    EXPECT_TRUE(document->history().undo_records().action_get_list().isEmpty());
 
     field->setPlainText(QStringLiteral("@220@+1"));
     row->text_finished();
     row->text_finished();
     EXPECT_EQ(row->qs_value->text(), "@220@+1");
-    ASSERT_EQ(document->history().undo_list.action_get_list().size(), 1);
-    EXPECT_EQ(document->history().undo_list.newest()->action_name, "[Mur] modification : 267");
+    ASSERT_EQ(document->history().undo_records().action_get_list().size(), 1);
+    EXPECT_EQ(document->history().undo_newest()->action_name, "[Mur] modification : 267");
 
     // Invalid: committed, message stored, orange border.
     field->setPlainText(QStringLiteral("(@220@"));
@@ -267,7 +267,7 @@ TEST_F(FormulaEditorTest, ARowCommitsAChangedTextOnceWithOneUndoEntry)
     row->text_finished();
     EXPECT_EQ(row->qs_value->text(), "(@220@");
     EXPECT_FALSE(row->qs_value->data(formule_ok_role).toString().isEmpty());
-    EXPECT_EQ(document->history().undo_list.action_get_list().size(), 2);
+    EXPECT_EQ(document->history().undo_records().action_get_list().size(), 2);
 }
 
 TEST_F(FormulaEditorTest, AUserAttributeRowIsReadOnly)
@@ -301,7 +301,7 @@ TEST_F(FormulaEditorTest, EditorResultsReachOnlyTheirOwnRow)
     EXPECT_EQ(second->qs_value->text(), "@222@");
     EXPECT_TRUE(row_field(first)->isEnabled());
     EXPECT_FALSE(first->widget_formule_visible);
-    EXPECT_EQ(document->history().undo_list.action_get_list().size(), 1);
+    EXPECT_EQ(document->history().undo_records().action_get_list().size(), 1);
 }
 
 TEST_F(FormulaEditorTest, OkToTheQuestionOnASelectionChangeStoresIntoTheOpenRow)
@@ -312,7 +312,7 @@ TEST_F(FormulaEditorTest, OkToTheQuestionOnASelectionChangeStoresIntoTheOpenRow)
     answer_with(QMessageBox::Ok);
     EXPECT_EQ(editor->formula_selection_changed(), "267");
     EXPECT_EQ(row->qs_value->text(), "@220@/2");
-    EXPECT_EQ(document->history().undo_list.action_get_list().size(), 1);
+    EXPECT_EQ(document->history().undo_records().action_get_list().size(), 1);
 }
 
 // Quitter, Esc and the title-bar button after an edit ask "Voulez-vous enregistrer les

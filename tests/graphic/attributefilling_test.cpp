@@ -97,7 +97,7 @@ TEST_F(FillingTest, LoadingShowsTheStoredType)
           filling->ui->line_picture, filling->ui->line_style})
         EXPECT_TRUE(line->isHidden());
     EXPECT_EQ(filling->ui->numero_identification->text(), "0");
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 }
 
 TEST_F(FillingTest, TypeClicks)
@@ -105,7 +105,7 @@ TEST_F(FillingTest, TypeClicks)
     AttributeFilling *filling = open("Vide");
     filling->ui->chb_hachurage->click();
     EXPECT_EQ(group("Vide"), QStringList({"1", "", "-1", "", "-1", ""}));
-    ASSERT_EQ(document->history().undo_list.size(), 1);
+    ASSERT_EQ(document->history().undo_count(), 1);
     EXPECT_EQ(newest()->action_name, "[Vide] modification attribut : Groupe Remplissage");
     EXPECT_EQ(newest()->attribute_data.size(), 4);
 
@@ -124,7 +124,7 @@ TEST_F(FillingTest, TypeClicks)
 
     filling->ui->chb_style->click();
     EXPECT_EQ(group("Vide"), QStringList({"0", "", "-1", "", "-1", ""}));
-    EXPECT_EQ(document->history().undo_list.size(), 5);
+    EXPECT_EQ(document->history().undo_count(), 5);
 }
 
 TEST_F(FillingTest, TheRowKeepsThePanelsWidthWhenLinesShowOrHide)
@@ -149,7 +149,7 @@ TEST_F(FillingTest, UntickingTheColourKeepsTheHatching)
     EXPECT_EQ(group("Hachure"), QStringList({"1", "007 -- Briques", "7", "", "-1", ""}));
     EXPECT_TRUE(filling->ui->chb_hachurage->isChecked());
     EXPECT_TRUE(filling->ui->line_color->isHidden());
-    ASSERT_EQ(document->history().undo_list.size(), 1);
+    ASSERT_EQ(document->history().undo_count(), 1);
 
     // Unticking the hatching itself resets the group.
     filling->ui->chb_hachurage->click();
@@ -162,12 +162,12 @@ TEST_F(FillingTest, TypedValuesAreLookedUpByTheirName)
     leave(filling->ui->hachurage, "5");
     EXPECT_EQ(cell("Hachure", "111"), "5");
     EXPECT_EQ(cell("Hachure", "111", col_cat_index), "5");
-    ASSERT_EQ(document->history().undo_list.size(), 1);
+    ASSERT_EQ(document->history().undo_count(), 1);
     EXPECT_EQ(newest()->action_name, "[Hachure] modification : 111");
 
     leave(filling->ui->hachurage, "7");
     EXPECT_EQ(filling->ui->hachurage->currentText(), "5") << "007 has a description";
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
 
     leave(filling->ui->couleur, "9");
     EXPECT_EQ(cell("Hachure", "252"), "9");
@@ -182,7 +182,7 @@ TEST_F(FillingTest, FocusAloneKeepsAStoredValueTheListLacks)
     QFocusEvent event(QEvent::FocusOut, Qt::OtherFocusReason);
     QApplication::sendEvent(filling->ui->hachurage, &event);
     EXPECT_EQ(cell("Inconnu", "111", col_cat_index), "99");
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 }
 
 TEST_F(FillingTest, ABitmapIsStoredRelativeToTheDesignFolder)
@@ -205,7 +205,7 @@ TEST_F(FillingTest, ThePickersNoneRowEmptiesTheStyle)
     filling->popup_enregitrer("40", "Béton");
     EXPECT_EQ(cell("Style", "111"), "Béton");
     EXPECT_EQ(cell("Style", "111", col_cat_index), "40");
-    EXPECT_EQ(document->history().undo_list.size(), 2);
+    EXPECT_EQ(document->history().undo_count(), 2);
 }
 
 // Escape takes back what was typed in a list of the group (once the completion list is
@@ -246,6 +246,6 @@ TEST_F(FillingTest, EscapeBringsTheStoredEntryBack)
         QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
         QApplication::sendEvent(combo, &out);
         EXPECT_EQ(group(run.element), stored);
-        EXPECT_EQ(document->history().undo_list.size(), 0);
+        EXPECT_EQ(document->history().undo_count(), 0);
     }
 }

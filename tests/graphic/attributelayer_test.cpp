@@ -79,7 +79,7 @@ TEST_F(LayerTest, FlagsHideWhatIsTakenFromTheLayer)
         EXPECT_EQ(layer->ui->line_347->isHidden(), bool(flags & 4));
         EXPECT_FALSE(layer->ui->line_349->isHidden());
     }
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 }
 
 TEST_F(LayerTest, TheStandardLayerTakesNothing)
@@ -89,14 +89,14 @@ TEST_F(LayerTest, TheStandardLayerTakesNothing)
     EXPECT_FALSE(layer->ui->line_346->isHidden());
     EXPECT_FALSE(layer->ui->line_347->isHidden());
     EXPECT_EQ(cell("Standard", "349"), "3") << "loading writes nothing";
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 
     // Another layer: 141 alone, then the stored flags' reset as a step of its own.
     layer->popup_enregitrer("30", "Dalle");
     EXPECT_EQ(cell("Standard", "141"), "Dalle");
     EXPECT_EQ(cell("Standard", "141", col_cat_index), "30");
     EXPECT_FALSE(layer->ui->line_349->isHidden());
-    ASSERT_EQ(document->history().undo_list.size(), 2);
+    ASSERT_EQ(document->history().undo_count(), 2);
     EXPECT_EQ(cell("Standard", "349"), "0");
 }
 
@@ -106,7 +106,7 @@ TEST_F(LayerTest, TickingABoxIsOneStep)
     layer->ui->value_349_stroke->click();
     EXPECT_TRUE(layer->ui->line_346->isHidden());
     EXPECT_EQ(cell("Libre", "349"), "1");
-    ASSERT_EQ(document->history().undo_list.size(), 1);
+    ASSERT_EQ(document->history().undo_count(), 1);
     EXPECT_EQ(newest()->action_name, "[Libre] modification attribut : Groupe Layer");
     EXPECT_EQ(newest()->action_tooltips,
               "[Libre] modification attribut : Groupe Layer\n     0 --> 1");
@@ -150,7 +150,7 @@ TEST_F(LayerTest, TheStandardLayerResetsTheFlagsInTheSameStep)
     layer->ui->value_141->setCurrentIndex(0);
     EXPECT_EQ(cell("Trois", "141"), "STANDARD");
     EXPECT_EQ(cell("Trois", "349"), "0");
-    ASSERT_EQ(document->history().undo_list.size(), 1);
+    ASSERT_EQ(document->history().undo_count(), 1);
     ASSERT_EQ(newest()->attribute_data.size(), 2);
     EXPECT_EQ(newest()->attribute_data.at(1).number_current, "349");
     EXPECT_EQ(newest()->attribute_data.at(1).value_new, "3");
@@ -159,7 +159,7 @@ TEST_F(LayerTest, TheStandardLayerResetsTheFlagsInTheSameStep)
     // With flags already "0", the layer alone.
     layer = open("Libre");
     layer->ui->value_141->setCurrentIndex(0);
-    ASSERT_EQ(document->history().undo_list.size(), 2);
+    ASSERT_EQ(document->history().undo_count(), 2);
     EXPECT_EQ(newest()->attribute_data.size(), 1);
 }
 
@@ -168,7 +168,7 @@ TEST_F(LayerTest, TypedTextsAreLookedUpExactly)
     AttributeLayer *layer = open("Libre");
     leave(layer->ui->value_141, "dalle");
     EXPECT_EQ(layer->ui->value_141->currentText(), "Mur porteur");
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 
     leave(layer->ui->value_345, "5");
     EXPECT_EQ(cell("Libre", "345"), "05");
@@ -177,14 +177,14 @@ TEST_F(LayerTest, TypedTextsAreLookedUpExactly)
     leave(layer->ui->value_347, "");
     EXPECT_EQ(cell("Libre", "347"), "");
     EXPECT_EQ(cell("Libre", "347", col_cat_index), "-1");
-    EXPECT_EQ(document->history().undo_list.size(), 2);
+    EXPECT_EQ(document->history().undo_count(), 2);
 
     // A typed name is taken even when the list had no entry in effect.
     cell_named(view->cat_model(), "Libre")->child(2)->setText("9.99");
     layer = open("Libre");
     EXPECT_EQ(layer->ui->index_346->text(), "-1");
     leave(layer->ui->value_346, "");
-    EXPECT_EQ(document->history().undo_list.size(), 2) << "focus alone writes nothing";
+    EXPECT_EQ(document->history().undo_count(), 2) << "focus alone writes nothing";
     leave(layer->ui->value_346, "0.50");
     EXPECT_EQ(cell("Libre", "346"), "0.50");
     EXPECT_EQ(cell("Libre", "346", col_cat_index), "2");
@@ -194,7 +194,7 @@ TEST_F(LayerTest, ThePickersChoiceOfTheLayerInEffectChangesNothing)
 {
     AttributeLayer *layer = open("Porteur");
     layer->popup_enregitrer("12", "Mur porteur");
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 }
 
 // Escape takes back what was typed in a list of the group (once the completion list is
@@ -230,6 +230,6 @@ TEST_F(LayerTest, EscapeBringsTheStoredEntryBack)
         QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
         QApplication::sendEvent(combo, &out);
         EXPECT_EQ(cell("Libre", run.number), run.stored);
-        EXPECT_EQ(document->history().undo_list.size(), 0);
+        EXPECT_EQ(document->history().undo_count(), 0);
     }
 }

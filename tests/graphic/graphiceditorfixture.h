@@ -79,6 +79,6 @@ protected:
 
     const ActionModifyAttribute *newest() const
     {
-        return dynamic_cast<const ActionModifyAttribute *>(document->history().undo_list.newest());
+        return dynamic_cast<const ActionModifyAttribute *>(document->history().undo_newest());
     }
 };

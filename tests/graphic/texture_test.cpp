@@ -148,8 +148,8 @@ TEST_F(TextureTest, AChosenFileIsStoredRelativeToItsDesignFolder)
     texture->surface_set_new_path(project + "design/Bois/Chene.surf");
     EXPECT_EQ(stored(), "Bois" + bs + "Chene.surf");
     EXPECT_TRUE(warnings.isEmpty());
-    ASSERT_EQ(document->history().undo_list.size(), 1);
-    EXPECT_EQ(document->history().undo_list.newest()->action_name, "[Mur] modification : 335");
+    ASSERT_EQ(document->history().undo_count(), 1);
+    EXPECT_EQ(document->history().undo_newest()->action_name, "[Mur] modification : 335");
 
     // A file elsewhere keeps its full path.
     const QString elsewhere = environment.root() + "/Ailleurs/Pin.surf";
@@ -173,7 +173,7 @@ TEST_F(TextureTest, AnUnchangedValueIsCountedButNotReported)
 {
     Attribute335 *texture = open();
     texture->surface_set_new_path("");
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
     EXPECT_EQ(tarvelo->surface_all_list.count(""), 1);
     // Entering and leaving the line does nothing.
     emit texture->ui->value_attrib->editingFinished();

@@ -70,6 +70,13 @@ protected:
         EditingTest::TearDown();
     }
 
+    // The sample catalog opened as a file of its own, which a save writes (catalog_saved).
+    void open_sample() override
+    {
+        ASSERT_TRUE(document->files().catalog_define_paths(write_catalog("Cat/Sample.xml")));
+        EditingTest::open_sample();
+    }
+
     void show_library(CatalogModel *library_model)
     {
         tab->hierarchy->loading_model(library_model, {}, {}, QStringLiteral("Bib"));
@@ -463,7 +470,7 @@ TEST_F(LibraryTabTest, DoubleClickAddsWhatMayGoUnderTheTarget)
     tab->library_hierarchy_double_clicked();
     ASSERT_NE(cell("Acier"), nullptr);
     EXPECT_EQ(cell("Acier")->parent()->text(), "Vide");
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
 }
 
 TEST_F(LibraryTabTest, LibraryPasteNeverMovesThePendingCut)
@@ -477,7 +484,7 @@ TEST_F(LibraryTabTest, LibraryPasteNeverMovesThePendingCut)
     select({"Vide"});
     tab->current_qs = cell("Vide");
     library_select({"Acier"});
-    ModifiedMarkForTests::set(*document, false);
+    ASSERT_TRUE(catalog_saved(*document));
     tab->ajouter_datas();
 
     const QStandardItem *added = cell("Acier");
@@ -503,7 +510,7 @@ TEST_F(LibraryTabTest, AddThatPastesNothingLeavesTheCatalogUnmodified)
     select({"Vide"});
     tab->current_qs = cell("Vide");
     library_select({"Mat C"});
-    ModifiedMarkForTests::set(*document, false);
+    ASSERT_TRUE(catalog_saved(*document));
     tab->ajouter_datas();
     MessageChildren::set_responder(nullptr);
     EXPECT_EQ(children_questions, 1);
@@ -628,16 +635,16 @@ TEST_F(LibraryTabTest, SynchronisationEdgeCases)
     };
     for (const Case &c : cases) {
         questions.clear();
-        ModifiedMarkForTests::set(*document, false);
+        ASSERT_TRUE(catalog_saved(*document));
         tab->library_synchro_started(false, {}, c.materials, {}, c.creation);
         ASSERT_EQ(questions.size(), 1) << c.materials.join(QLatin1Char(',')).toStdString();
         EXPECT_EQ(questions.first().message, c.message);
-        EXPECT_EQ(document->history().undo_list.size(), c.undo_steps) << c.message.toStdString();
+        EXPECT_EQ(document->history().undo_count(), c.undo_steps) << c.message.toStdString();
         EXPECT_EQ(document->modified(), c.message.startsWith("1")) << c.message.toStdString();
     }
     EXPECT_EQ(value(cell("Mur 20"), "202"), "m3");
     EXPECT_EQ(value(cell("Mur 15"), "267"), "2*3");
-    EXPECT_EQ(document->history().undo_list.newest()->action_name, "Synchronisation");
+    EXPECT_EQ(document->history().undo_newest()->action_name, "Synchronisation");
 }
 
 TEST_F(LibraryTabTest, SynchronisationIsOneUndoStepDescriptionIncluded)
@@ -647,19 +654,19 @@ TEST_F(LibraryTabTest, SynchronisationIsOneUndoStepDescriptionIncluded)
     tab->library_synchro_started(false, {"207"}, {"207", "202"}, {}, false);
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions.first().message, "3 éléments ont été actualisés.");
-    ASSERT_EQ(document->history().undo_list.size(), 1);
+    ASSERT_EQ(document->history().undo_count(), 1);
     EXPECT_EQ(description(cell("Murs")), "Porteurs");
     EXPECT_EQ(description(cell("Mur 20")), "Voile BA");
     EXPECT_EQ(value(cell("Mur 20"), "202"), "m3");
 
-    ASSERT_TRUE(document->history().history_pressed(document->history().undo_list.newest(), true));
+    ASSERT_TRUE(document->history().history_pressed(document->history().undo_newest(), true));
     EXPECT_EQ(description(cell("Murs")), "Murs porteurs");
     EXPECT_EQ(description(cell("Mur 20")), "Voile");
     EXPECT_EQ(value(cell("Mur 20"), "207"), "Voile");
     EXPECT_EQ(value(cell("Mur 20"), "202"), "m2");
     EXPECT_EQ(value(cell("Mur 15"), "207"), "");
 
-    ASSERT_TRUE(document->history().history_pressed(document->history().redo_list.newest(), false));
+    ASSERT_TRUE(document->history().history_pressed(document->history().redo_newest(), false));
     EXPECT_EQ(description(cell("Murs")), "Porteurs");
     EXPECT_EQ(value(cell("Mur 20"), "202"), "m3");
     EXPECT_EQ(value(cell("Mur 20"), "207"), "Voile BA");
@@ -1244,8 +1251,8 @@ TEST_F(LibraryCompactTest, AFolderAddedByDoubleClickIsAskedAboutBeforeItsRowsAre
         select({"Vide"});
         tab->current_qs = cell("Vide");
         tab->mode_manage();
-        ModifiedMarkForTests::set(*document, false);
-        const int steps = document->history().undo_list.size();
+        ASSERT_TRUE(catalog_saved(*document));
+        const int steps = document->history().undo_count();
         int asked = 0;
         int made_when_asked = -1;
         MessageChildren::set_responder([&](MessageChildren &) {
@@ -1268,15 +1275,14 @@ TEST_F(LibraryCompactTest, AFolderAddedByDoubleClickIsAskedAboutBeforeItsRowsAre
         if (each.children < 0) {
             EXPECT_EQ(added, nullptr);
             EXPECT_FALSE(document->modified());
-            EXPECT_EQ(document->history().undo_list.size(), steps);
+            EXPECT_EQ(document->history().undo_count(), steps);
             continue;
         }
         ASSERT_NE(added, nullptr);
         EXPECT_EQ(CatalogItem::from(added)->get_children_qs(true, false).size(), each.children);
         EXPECT_TRUE(document->modified());
-        ASSERT_EQ(document->history().undo_list.size(), steps + 1);
-        ASSERT_TRUE(
-            document->history().history_pressed(document->history().undo_list.newest(), true));
+        ASSERT_EQ(document->history().undo_count(), steps + 1);
+        ASSERT_TRUE(document->history().history_pressed(document->history().undo_newest(), true));
         EXPECT_EQ(cell("prix"), nullptr);
     }
 }
@@ -1321,7 +1327,7 @@ TEST_F(LibraryCompactTest, AWholeListGoesInAsMadeWithWhatACopyWouldTake)
                 return QMessageBox::Yes;
             });
         }
-        const int steps = document->history().undo_list.size();
+        const int steps = document->history().undo_count();
         tabs[side]->ajouter_datas();
         const QStandardItem *folder = cell("prix");
         ASSERT_NE(folder, nullptr);
@@ -1332,9 +1338,8 @@ TEST_F(LibraryCompactTest, AWholeListGoesInAsMadeWithWhatACopyWouldTake)
         }
         EXPECT_TRUE(model->name_index().mismatches().isEmpty())
             << model->name_index().mismatches().join('\n').toStdString();
-        ASSERT_EQ(document->history().undo_list.size(), steps + 1);
-        ASSERT_TRUE(
-            document->history().history_pressed(document->history().undo_list.newest(), true));
+        ASSERT_EQ(document->history().undo_count(), steps + 1);
+        ASSERT_TRUE(document->history().history_pressed(document->history().undo_newest(), true));
         EXPECT_EQ(cell("prix"), nullptr);
         EXPECT_TRUE(model->name_index().mismatches().isEmpty());
     }
@@ -1442,7 +1447,7 @@ TEST_F(LibraryCompactTest, AWholeListEntersTheCatalogABlockAtATimeUnderTheBusyWi
 {
     load(write_list(numbered_list(6000)));
     tab->show();
-    Splash *busy = document->loading.get();
+    Splash *busy = document->loading();
     int shown = 0;
     bool painted = false;
     const EventWatch watch(busy, [&](QEvent *event) {
@@ -1529,8 +1534,8 @@ TEST_F(LibraryCompactTest, AFolderOfComponentsIsRefusedBeforeItsRowsAreMade)
         select({"Vide"});
         tab->current_qs = cell("Vide");
         tab->mode_manage();
-        ModifiedMarkForTests::set(*document, false);
-        const int steps = document->history().undo_list.size();
+        ASSERT_TRUE(catalog_saved(*document));
+        const int steps = document->history().undo_count();
         for (const bool by_button : {false, true}) {
             SCOPED_TRACE(by_button ? "button" : "double click");
             questions.clear();
@@ -1551,7 +1556,7 @@ TEST_F(LibraryCompactTest, AFolderOfComponentsIsRefusedBeforeItsRowsAreMade)
             EXPECT_EQ(tab->rows_model->made_count(), 0);
             EXPECT_EQ(cell(list.folder), nullptr);
             EXPECT_FALSE(document->modified());
-            EXPECT_EQ(document->history().undo_list.size(), steps);
+            EXPECT_EQ(document->history().undo_count(), steps);
         }
         // A component of the list goes into a material.
         questions.clear();
@@ -1836,8 +1841,7 @@ TEST_F(LibraryCompactTest, AddAndDragCopyTheElementsTheTreeCopies)
         EXPECT_TRUE(tabs[side]->ui->ok->isEnabled());
         tabs[side]->ajouter_datas();
         added[side] = branch_lines(cell("Vide"));
-        ASSERT_TRUE(
-            document->history().history_pressed(document->history().undo_list.newest(), true));
+        ASSERT_TRUE(document->history().history_pressed(document->history().undo_newest(), true));
         EXPECT_EQ(cell("Vide")->rowCount(), 1);
     }
     EXPECT_EQ(added[0], added[1]);

@@ -363,7 +363,7 @@ TEST_F(ActionBarTest, AMaterialRenameWithItsLinksIsUndoneAndRedoneInOneStep)
     ASSERT_TRUE(code);
     auto *field = code->findChild<QLineEdit *>("value_attrib");
     ASSERT_TRUE(field);
-    const int records = main->catalog->history().undo_list.size();
+    const int records = main->catalog->history().undo_count();
     field->setText("Mortier bâtard");
     field->setModified(true);
     emit field->editingFinished();
@@ -400,7 +400,7 @@ TEST_F(ActionBarTest, AMaterialRenameWithItsLinksIsUndoneAndRedoneInOneStep)
         EXPECT_EQ(CatalogItem::from(material)->guid(), material_guid);
     };
     expect_renamed(true);
-    ASSERT_EQ(main->catalog->history().undo_list.size(), records + 1);
+    ASSERT_EQ(main->catalog->history().undo_count(), records + 1);
 
     main->action_bar->undo_button_pressed();
     expect_renamed(false);
@@ -428,11 +428,11 @@ TEST_F(ActionBarTest, TheNewLinkDialogLocksLoopsAndTheDocumentRefusesThemPerDest
     selection->select(view_index("Mur béton banché 20 cm"),
                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     ASSERT_EQ(main->ui->hierarchy->get_qs_selection_list().size(), 2);
-    const int records = main->catalog->history().undo_list.size();
+    const int records = main->catalog->history().undo_count();
     emit dialog->link_add_signal({{"Mur blocs béton 20 cm", ""}});
     EXPECT_TRUE(links_of("Mortier de pose").isEmpty());
     ASSERT_EQ(links_of("Mur béton banché 20 cm").size(), 1);
-    EXPECT_EQ(main->catalog->history().undo_list.size(), records + 1);
+    EXPECT_EQ(main->catalog->history().undo_count(), records + 1);
     EXPECT_EQ(selected_names(), QStringList({"Mur blocs béton 20 cm"}));
 }
 
@@ -449,7 +449,7 @@ TEST_F(ActionBarTest, LinksChosenTogetherStandInReverseOrderAfterTheAttributes)
         if (name == "Mortier de pose" || name == "Mur blocs béton 20 cm")
             chosen->select(list->index(row, 0), QItemSelectionModel::Select);
     }
-    const int records = main->catalog->history().undo_list.size();
+    const int records = main->catalog->history().undo_count();
     dialog->save();
     const auto links = links_of("Mur béton banché 20 cm");
     ASSERT_EQ(links.size(), 2);
@@ -465,7 +465,7 @@ TEST_F(ActionBarTest, LinksChosenTogetherStandInReverseOrderAfterTheAttributes)
     }();
     EXPECT_TRUE(CatalogItem::is_kind(material->child(first_element), ItemKind::link));
     // One command: one undo step.
-    EXPECT_EQ(main->catalog->history().undo_list.size(), records + 1);
+    EXPECT_EQ(main->catalog->history().undo_count(), records + 1);
     EXPECT_EQ(catalog_names().link_list.count("Mortier de pose"), 2);
     // The last one inserted, which stands first.
     EXPECT_EQ(selected_names(), QStringList({"Mur blocs béton 20 cm"}));

@@ -140,7 +140,7 @@ protected:
         ASSERT_FALSE(main->start_failed());
         ASSERT_EQ(main->catalog->files().catalog_path, catalog);
         ui = main->ui.get();
-        watch = std::make_unique<SplashWatch>(main->catalog->loading.get());
+        watch = std::make_unique<SplashWatch>(main->catalog->loading());
     }
 
     void select(const QString &name)
@@ -226,7 +226,7 @@ TEST_F(BusyWindowTest, CommandsOnManyElementsShowTheBusyWindow)
 // the links are checked.
 TEST_F(BusyWindowTest, TheBusyWindowIsOnScreenBeforeTheWorkStarts)
 {
-    const LateExposure window_manager(main->catalog->loading.get());
+    const LateExposure window_manager(main->catalog->loading());
     CatalogModel *model = ui->hierarchy->cat_model();
     // Whether the busy window was seen when the command first changed the tree.
     std::optional<bool> seen_at_work;
@@ -276,11 +276,11 @@ TEST_F(BusyWindowTest, TheBusyWindowIsOnScreenBeforeTheWorkStarts)
     ASSERT_NE(linked, nullptr);
     ASSERT_TRUE(ui->hierarchy->tree_select_list({CatalogItem::from(linked)->guid()}));
     watch->titles.clear();
-    const int records = main->catalog->history().undo_list.size();
+    const int records = main->catalog->history().undo_count();
     ui->del_bt->click();
     answers.rule = nullptr;
     EXPECT_EQ(model->elements_named("Gros lot").size(), 2) << "nothing deleted";
-    EXPECT_EQ(main->catalog->history().undo_list.size(), records);
+    EXPECT_EQ(main->catalog->history().undo_count(), records);
     EXPECT_EQ(watch->titles, QStringList{busy});
     ASSERT_TRUE(seen_at_refusal.has_value());
     EXPECT_TRUE(*seen_at_refusal) << "painted before the refusal";
@@ -291,7 +291,7 @@ TEST_F(BusyWindowTest, TheBusyWindowIsOnScreenBeforeTheWorkStarts)
 // painted before the first copy goes in.
 TEST_F(BusyWindowTest, CopiesOfAttributeRowsOntoManyTargetsShowTheBusyWindow)
 {
-    const LateExposure window_manager(main->catalog->loading.get());
+    const LateExposure window_manager(main->catalog->loading());
     CatalogModel *model = ui->hierarchy->cat_model();
     std::optional<bool> seen_at_work;
     QObject::connect(model, &QAbstractItemModel::rowsAboutToBeInserted, [&] {
@@ -347,7 +347,7 @@ TEST_F(BusyWindowTest, APastedBigFolderIsLaidOutBeforeTheBusyWindowGoes)
     private:
         std::function<void()> m_closed;
     } close_watch([&] { rows_at_close = rows->maximum(); });
-    main->catalog->loading->installEventFilter(&close_watch);
+    main->catalog->loading()->installEventFilter(&close_watch);
 
     MessageChildren::set_responder([](MessageChildren &) { return QMessageBox::YesToAll; });
     MessageExisting::set_responder([](MessageExisting &) { return QMessageBox::No; });
@@ -411,7 +411,7 @@ TEST_F(BusyWindowTest, CtrlAKeepsTheFoldersInOneRange)
 TEST_F(BusyWindowTest, TheBusyWindowIsPaintedThroughAnOpenAndASave)
 {
     const QString path = environment.write_file("Catalogues/Tres grand.xml", big_catalog(80000));
-    const LateExposure window_manager(main->catalog->loading.get());
+    const LateExposure window_manager(main->catalog->loading());
     const CatalogModel *former = ui->hierarchy->cat_model();
     std::optional<bool> seen_at_switch;
     QObject::connect(main->catalog, &CatalogDatas::catalog_switch_signal, [&] {
@@ -440,7 +440,7 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedThroughAnOpenAndASave)
         if (seen_at_switch.has_value() && ui->hierarchy->cat_model() == former)
             ++paints_in_read;
     });
-    main->catalog->loading->installEventFilter(&paint_count);
+    main->catalog->loading()->installEventFilter(&paint_count);
 
     watch->titles.clear();
     main->catalog->catalog_load_start(path);
@@ -453,16 +453,16 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedThroughAnOpenAndASave)
     EXPECT_FALSE(watch->shown());
 
     // Its save (Ctrl+S): painted again and again while the files are written.
-    main->catalog->loading->removeEventFilter(&paint_count);
+    main->catalog->loading()->removeEventFilter(&paint_count);
     const QString saving = QStringLiteral("Enregistrement du catalogue ...");
     // Repaints only: the first paint after the window shows is its showing's. (This filter,
     // installed after the watch's, sees each paint before it.)
     int paints_in_save = 0;
     PaintCount save_paints([&] {
-        if (watch->shown() && watch->painted && main->catalog->loading->title() == saving)
+        if (watch->shown() && watch->painted && main->catalog->loading()->title() == saving)
             ++paints_in_save;
     });
-    main->catalog->loading->installEventFilter(&save_paints);
+    main->catalog->loading()->installEventFilter(&save_paints);
     watch->titles.clear();
     QTest::keyClick(main.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(watch->titles, QStringList{saving});
@@ -495,7 +495,7 @@ TEST_F(BusyWindowTest, ABigUndoAndRedoFillTheBusyWindowsBar)
 
     // The paints of the busy window with a total on its bar, and the values the bar took while
     // it had one.
-    const QProgressBar *bar = main->catalog->loading->findChild<QProgressBar *>();
+    const QProgressBar *bar = main->catalog->loading()->findChild<QProgressBar *>();
     ASSERT_NE(bar, nullptr);
     int paints_with_total = 0;
     QVector<int> values;
@@ -515,7 +515,7 @@ TEST_F(BusyWindowTest, ABigUndoAndRedoFillTheBusyWindowsBar)
     private:
         std::function<void()> m_painted;
     } paint_watch([&] { paints_with_total += bar->maximum() > 0 ? 1 : 0; });
-    main->catalog->loading->installEventFilter(&paint_watch);
+    main->catalog->loading()->installEventFilter(&paint_watch);
     QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
         if (bar->maximum() > 0 && value > 0)
             values.append(value);
@@ -545,7 +545,7 @@ TEST_F(BusyWindowTest, ABigUndoAndRedoFillTheBusyWindowsBar)
                                                [](int former, int next) { return next > former; });
         EXPECT_NE(rising, values.cend()) << "the bar's value rises";
     }
-    main->catalog->loading->removeEventFilter(&paint_watch);
+    main->catalog->loading()->removeEventFilter(&paint_watch);
 }
 
 namespace {
@@ -630,7 +630,7 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedWhileThousandsOfCopiesGoIntoTheTree
     private:
         int &m_paints;
     } paint_count(paints);
-    main->catalog->loading->installEventFilter(&paint_count);
+    main->catalog->loading()->installEventFilter(&paint_count);
     std::optional<int> paints_at_first_rows;
     int paints_at_last_rows = 0;
     const QModelIndex destination = folder.first()->index();
@@ -642,11 +642,11 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedWhileThousandsOfCopiesGoIntoTheTree
         paints_at_last_rows = paints;
     });
     MessageChildren::set_responder([](MessageChildren &) { return QMessageBox::YesToAll; });
-    const int records = main->catalog->history().undo_list.size();
+    const int records = main->catalog->history().undo_count();
     watch->titles.clear();
     ui->paste_bt->click();
     MessageChildren::set_responder(nullptr);
-    main->catalog->loading->removeEventFilter(&paint_count);
+    main->catalog->loading()->removeEventFilter(&paint_count);
     EXPECT_EQ(watch->titles, QStringList{busy});
     EXPECT_FALSE(watch->shown());
     ASSERT_TRUE(paints_at_first_rows.has_value());
@@ -670,7 +670,7 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedWhileThousandsOfCopiesGoIntoTheTree
     }
     EXPECT_EQ(copies, targets * 60);
     EXPECT_EQ(with_component, copies);
-    EXPECT_EQ(main->catalog->history().undo_list.size(), records + 1);
+    EXPECT_EQ(main->catalog->history().undo_count(), records + 1);
     ui->undo_bt->click();
     EXPECT_EQ(materials_of(folder.first()).size(), targets);
     EXPECT_EQ(materials_of(models.first()).size(), 60);

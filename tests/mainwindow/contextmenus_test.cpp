@@ -361,7 +361,10 @@ TEST_F(ContextMenusTest, TreeMenuOfEachKindOfSelection)
         SCOPED_TRACE(c.what);
         start();
         c.arrange();
-        ModifiedMarkForTests::set(*main->catalog, c.changed);
+        if (c.changed)
+            main->catalog->mark_modified();
+        else
+            ASSERT_TRUE(catalog_saved(*main->catalog));
         const QStringList lines = tree_menu();
         EXPECT_EQ(as_table(lines), as_table(c.expected));
         main.reset();

@@ -280,7 +280,7 @@ void RandomRun::check(const QString &when)
                 shown = line->text();
             panel.append(row.kind + QLatin1Char(':') + row.number + QLatin1Char('=') + shown);
         }
-        const ActionInfo *newest = m_session->document()->history().undo_list.newest();
+        const ActionInfo *newest = m_session->document()->history().undo_newest();
         log(QStringLiteral("      [selected %1 | panel %2 | undo %3 (%4) redo %5]")
                 .arg(selected.join(QLatin1Char(',')), panel.join(QLatin1Char(' ')))
                 .arg(m_session->undo_count())
@@ -311,8 +311,8 @@ void RandomRun::check(const QString &when)
     if (!buttons.isEmpty())
         fail(when + QStringLiteral(": ") + buttons);
     const CatalogDatas *catalog = m_session->document();
-    for (const int id : catalog->history().undo_list.action_get_list() +
-                            catalog->history().redo_list.action_get_list())
+    for (const int id : catalog->history().undo_records().action_get_list() +
+                            catalog->history().redo_records().action_get_list())
         m_records_seen.insert(id);
     if (m_records_seen.size() >= ActionsData::nb_max)
         m_overflow = true;
@@ -860,10 +860,10 @@ QString RandomRun::history_ids() const
 {
     const CatalogHistory &history = m_session->document()->history();
     QStringList ids;
-    for (const int id : history.undo_list.action_get_list())
+    for (const int id : history.undo_records().action_get_list())
         ids.append(QString::number(id));
     ids.append(QStringLiteral("|"));
-    for (const int id : history.redo_list.action_get_list())
+    for (const int id : history.redo_records().action_get_list())
         ids.append(QString::number(id));
     return ids.join(QLatin1Char(' '));
 }
@@ -1127,7 +1127,7 @@ void RandomRun::many()
     m_session->click_row(all.at(last), Qt::ShiftModifier);
     EditSession::settle();
 
-    const QList<int> before = m_session->document()->history().undo_list.action_get_list();
+    const QList<int> before = m_session->document()->history().undo_records().action_get_list();
     const int draw = pick(100);
     if (draw < 30) {
         log(QStringLiteral("click ") + ui()->del_bt->objectName());
@@ -1165,7 +1165,7 @@ void RandomRun::many()
     EditSession::settle();
     // One command, one undo step.
     int made = 0;
-    for (const int id : m_session->document()->history().undo_list.action_get_list())
+    for (const int id : m_session->document()->history().undo_records().action_get_list())
         made += before.contains(id) ? 0 : 1;
     if (made > 1)
         fail(QStringLiteral("one command on %1 elements made %2 undo steps")
@@ -1199,7 +1199,7 @@ void RandomRun::close_run()
     // Everything undone, one record at a time or in runs from the popup.
     while (!failed() && m_session->undo_count() > 0) {
         const int before = m_session->undo_count();
-        const QString name = m_session->document()->history().undo_list.newest()->action_name;
+        const QString name = m_session->document()->history().undo_newest()->action_name;
         if (chance(15)) {
             const int position = pick(before);
             log(QStringLiteral("end: undo popup, entry %1 of %2").arg(position + 1).arg(before));
@@ -1225,7 +1225,7 @@ void RandomRun::close_run()
     // The records undone are redone; those the run had undone itself stay in the redo list.
     for (int redo = 0; redo < undone && !failed(); ++redo) {
         const int before = m_session->redo_count();
-        const QString name = m_session->document()->history().redo_list.newest()->action_name;
+        const QString name = m_session->document()->history().redo_newest()->action_name;
         log(QStringLiteral("end: click redo_bt (%1)").arg(name));
         m_session->click(ui()->redo_bt);
         check(QStringLiteral("redoing everything"));

@@ -699,12 +699,12 @@ bool EditSession::history_run(bool undo, int position)
 
 int EditSession::undo_count() const
 {
-    return document()->history().undo_list.size();
+    return document()->history().undo_count();
 }
 
 int EditSession::redo_count() const
 {
-    return document()->history().redo_list.size();
+    return document()->history().redo_count();
 }
 
 QStringList EditSession::panel_mismatches() const

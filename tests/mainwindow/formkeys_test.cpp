@@ -1,5 +1,4 @@
 #include "mainwindow/mainwindow.h"
-#include "support/modifiedmark.h"
 
 #include "dialoganswers.h"
 #include "support/languageguard.h"
@@ -204,7 +203,6 @@ protected:
     void TearDown() override
     {
         // Nothing left open asks anything when the main window goes.
-        ModifiedMarkForTests::set(*main->catalog, false);
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window != main.get() && window->isVisible())
                 window->hide();

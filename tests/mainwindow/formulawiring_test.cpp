@@ -1,5 +1,4 @@
 #include "mainwindow/mainwindow.h"
-#include "support/modifiedmark.h"
 
 #include "dialoganswers.h"
 #include "support/languageguard.h"
@@ -194,7 +193,6 @@ TEST_F(FormulaWiringTest, ClosingTheMainWindowClosesTheLibraryAndTheEditorBefore
     }
     EXPECT_FALSE(main->library_widget->isVisible());
     EXPECT_FALSE(editor->isVisible());
-    ModifiedMarkForTests::set(*main->catalog, false);
 }
 
 // The completion list opens and closes by itself while a formula is typed: an Escape meant for

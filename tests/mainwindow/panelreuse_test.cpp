@@ -431,7 +431,7 @@ TEST_F(PanelReuseTest, AfterALanguageChangeRowsShowTheNewLanguage)
     for (const QStandardItem *element : elements())
         ASSERT_TRUE(select(element));
     ASSERT_TRUE(select(material(QStringLiteral("Mur béton banché 20 cm"))));
-    ModifiedMarkForTests::set(*main->catalog, false);
+    ASSERT_TRUE(catalog_saved(*main->catalog));
     ASSERT_TRUE(main->language_save_and_changed(QStringLiteral("EN")));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return material(QStringLiteral("Mur béton banché 20 cm")) != nullptr; }, 10000));
@@ -523,7 +523,7 @@ TEST_F(PanelAfterBigCommandTest, AFolderPutBackByAnUndoShowsAndEditsAsBefore)
     private:
         int &m_count;
     } show_count(busy_shown);
-    main->catalog->loading->installEventFilter(&show_count);
+    main->catalog->loading()->installEventFilter(&show_count);
     const int questions = answers.messages.size();
     answers.next = {QMessageBox::Ok};
     QTest::mouseClick(main->ui->del_bt, Qt::LeftButton);
@@ -539,7 +539,7 @@ TEST_F(PanelAfterBigCommandTest, AFolderPutBackByAnUndoShowsAndEditsAsBefore)
     QTest::mouseClick(main->ui->undo_bt, Qt::LeftButton);
     settle();
     ASSERT_EQ(busy_shown, 2);
-    main->catalog->loading->removeEventFilter(&show_count);
+    main->catalog->loading()->removeEventFilter(&show_count);
     QStandardItem *big = folder(QStringLiteral("Gros lot"));
     ASSERT_NE(big, nullptr);
     ASSERT_EQ(tree()->get_qs_selection_list(), QList<QStandardItem *>{big});
@@ -548,7 +548,7 @@ TEST_F(PanelAfterBigCommandTest, AFolderPutBackByAnUndoShowsAndEditsAsBefore)
     EXPECT_EQ(panel_editors(), editors) << "the folder's rows take back the editors they had";
 
     // Typed in the description and left: written to the folder put back, and marked.
-    ModifiedMarkForTests::set(*main->catalog, false);
+    ASSERT_TRUE(catalog_saved(*main->catalog));
     QPlainTextEdit *box = value_editor<QPlainTextEdit>(QLatin1String("207"));
     ASSERT_NE(box, nullptr);
     QTest::mouseClick(box->viewport(), Qt::LeftButton);

@@ -589,7 +589,7 @@ TEST_F(SampleShowcase, ACatalogOfAnotherRegionKeepsMonthFirst)
 // pose", "Peinture acrylique") or not: closing afterwards asks nothing.
 TEST_F(SampleShowcase, SelectingMaterialsLeavesTheCatalogUnmodified)
 {
-    ModifiedMarkForTests::set(*main->catalog, false);
+    ASSERT_TRUE(catalog_saved(*main->catalog));
     for (const char *name :
          {"Mortier de pose", "Mur béton banché 20 cm", "Peinture acrylique", "Mortier de pose"}) {
         SCOPED_TRACE(name);
@@ -645,7 +645,7 @@ TEST_F(SampleShowcase, AFormulaStaysOneEditWhenTheClosedListsWindowIsActivatedLa
         if (panel->itemWidget(panel->item(at)) == row)
             panel->scrollToItem(panel->item(at));
     QApplication::processEvents();
-    ModifiedMarkForTests::set(*main->catalog, false);
+    ASSERT_TRUE(catalog_saved(*main->catalog));
     const auto value_180 = [this] {
         const QStandardItem *material =
             element(ItemKind::material, "Mur béton banché 20 cm", QString());
@@ -685,7 +685,7 @@ TEST_F(SampleShowcase, AFormulaStaysOneEditWhenTheClosedListsWindowIsActivatedLa
     QTest::keyClick(main->windowHandle(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(main->catalog->modified());
 
-    EXPECT_EQ(main->catalog->history().undo_list.size(), 1);
+    EXPECT_EQ(main->catalog->history().undo_count(), 1);
     main->ui->undo_bt->click();
     EXPECT_EQ(value_180(), "@OBJ@=1") << "one step back to the formula as it was";
     EXPECT_FALSE(main->ui->undo_bt->isEnabled());
@@ -719,7 +719,7 @@ TEST_F(SampleShowcase, AFormulaTypedWithTheCompletionListOpenIsUndoneInOneStep)
         if (panel->itemWidget(panel->item(at)) == row)
             panel->scrollToItem(panel->item(at));
     QApplication::processEvents();
-    ModifiedMarkForTests::set(*main->catalog, false);
+    ASSERT_TRUE(catalog_saved(*main->catalog));
 
     // Typed as a user types: each key goes where the window sends it, to the completion list
     // while it is open.
@@ -757,7 +757,7 @@ TEST_F(SampleShowcase, AFormulaTypedWithTheCompletionListOpenIsUndoneInOneStep)
         return QString();
     };
     ASSERT_EQ(value_180(), typed);
-    EXPECT_EQ(main->catalog->history().undo_list.size(), 1);
+    EXPECT_EQ(main->catalog->history().undo_count(), 1);
     main->ui->undo_bt->click();
     EXPECT_EQ(value_180(), "@OBJ@=1") << "one step back to the formula as it was";
     EXPECT_FALSE(main->ui->undo_bt->isEnabled());

@@ -273,7 +273,7 @@ TEST_F(SearchBarTest, FormulaCorrectionOfIdenticalFormulas)
         QStandardItem *other_number =
             add_formula(find_element(*main, "Coffrage deux faces"), "121", "L*", "Erreur");
         ui->search_error_bt->setChecked(true);
-        const int records = main->catalog->history().undo_list.size();
+        const int records = main->catalog->history().undo_count();
 
         const bool result = main->formula_errors->formula_correct(
             "120", "L*", "L*2", CatalogItem::from(corrected)->guid());
@@ -293,7 +293,7 @@ TEST_F(SearchBarTest, FormulaCorrectionOfIdenticalFormulas)
         }
         EXPECT_EQ(other_number->text(), "L*") << "another attribute number is left alone";
         // The correction of every identical formula is one undo step.
-        EXPECT_EQ(main->catalog->history().undo_list.size(), records + (c.changed ? 1 : 0));
+        EXPECT_EQ(main->catalog->history().undo_count(), records + (c.changed ? 1 : 0));
         for (QStandardItem *cell : others + QList<QStandardItem *>{corrected, other_number})
             cell->parent()->removeRow(cell->row());
         ui->search_error_bt->setChecked(false);
@@ -342,7 +342,7 @@ TEST_F(SearchBarTest, TreeMenuFollowsTheButtons)
         ui->hierarchy->clearSelection();
         if (*c.selected)
             select(c.selected);
-        ModifiedMarkForTests::set(*main->catalog, false);
+        ASSERT_TRUE(catalog_saved(*main->catalog));
         ui->search_bt->setChecked(c.search);
         main->buttons_manage();
         ASSERT_TRUE(menus->hierarchie_menu_fill());
@@ -442,7 +442,6 @@ TEST_F(SearchBarTest, KeyTable)
     main->catalog->mark_modified();
     QTest::keyClick(main.get(), Qt::Key_S, Qt::ShiftModifier);
     EXPECT_TRUE(main->catalog->modified());
-    ModifiedMarkForTests::set(*main->catalog, false);
 }
 
 // The offscreen screen keeps windows within it: the refit is seen as the centring.
@@ -470,7 +469,6 @@ TEST_F(SearchBarTest, CloseWithCancelKeepsTheWindowAndTheLock)
     QFile lock(QFileInfo(default_catalog).absolutePath() + "/QLY_settings/Tarvelo.lck");
     ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(lock.readAll()).contains(Shell::user_name()));
-    ModifiedMarkForTests::set(*main->catalog, false);
 }
 
 TEST_F(SearchBarTest, DroppedCatalogsOfEitherKindAreAccepted)
@@ -693,7 +691,7 @@ TEST_F(SearchBarTest, MenuHooksReachModelsAndDocument)
         if (action->text() == "Ouvrage")
             action->trigger();
     ASSERT_EQ(liants->rowCount(), rows + 1);
-    EXPECT_GT(main->catalog->history().undo_list.size(), 0);
+    EXPECT_GT(main->catalog->history().undo_count(), 0);
 
     // Every material of the folder goes into a new folder named after the selected one.
     select("Mortier de pose");

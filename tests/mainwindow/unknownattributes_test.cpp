@@ -270,9 +270,9 @@ TEST_F(UnknownAttributesTest, WhatChangesNothingLeavesTheCatalogUnmodified)
     const auto unchanged = [this](const char *what) {
         QApplication::processEvents();
         EXPECT_FALSE(main->catalog->modified()) << what;
-        ModifiedMarkForTests::set(*main->catalog, false);
+        ASSERT_TRUE(catalog_saved(*main->catalog));
     };
-    ModifiedMarkForTests::set(*main->catalog, false);
+    ASSERT_TRUE(catalog_saved(*main->catalog));
 
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row_of("Mur"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return panel_shows("Mur"); }, 10000));
@@ -291,7 +291,7 @@ TEST_F(UnknownAttributesTest, WhatChangesNothingLeavesTheCatalogUnmodified)
         ASSERT_TRUE(view->tree_select_list({CatalogItem::from(item)->guid()}));
     };
     select("Murs");
-    ModifiedMarkForTests::set(*main->catalog, false);
+    ASSERT_TRUE(catalog_saved(*main->catalog));
     for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::No}) {
         answers.next = {answer};
         main->ui->del_bt->click();
@@ -338,7 +338,7 @@ TEST_F(UnknownAttributesTest, SelectingALinkedOrAPlainMaterialLeavesTheCatalogUn
     view->setAnimated(false);
     for (const QString name : {"Mur", "Chape", "Mur"}) {
         SCOPED_TRACE(name.toStdString());
-        ModifiedMarkForTests::set(*main->catalog, false);
+        ASSERT_TRUE(catalog_saved(*main->catalog));
         QStandardItem *item = nullptr;
         for (QStandardItem *found : main->catalog->catalog_model()->elements_named(name)) {
             if (!CatalogItem::is_kind(found, ItemKind::link))

@@ -61,7 +61,7 @@ protected:
 
     ActionModifyAttribute *newest() const
     {
-        return dynamic_cast<ActionModifyAttribute *>(document->history().undo_list.newest());
+        return dynamic_cast<ActionModifyAttribute *>(document->history().undo_newest());
     }
 
     std::unique_ptr<QListWidget> panel;
@@ -75,13 +75,13 @@ TEST_F(RoomBlockTest, LoadingShowsTheMatchingFavouriteAndRecordsNothing)
     EXPECT_EQ(block->ui->valeur_231->currentText(), "R");
     EXPECT_EQ(block->ui->numero_231->text(), "0");
     EXPECT_EQ(block->ui->valeur_264->text(), "1.0");
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
     EXPECT_EQ(value("264"), "1.0");
 
     AttributeRoom *other = block_for(
         {{"231", "R"}, {"235", "SD"}, {"232", "M"}, {"266", "1"}, {"233", "SH"}, {"264", "1"}});
     EXPECT_EQ(other->ui->valeur_fav->currentText(), "");
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 }
 
 TEST_F(RoomBlockTest, BlockAndDialogNameEachRoomAttributeAlike)
@@ -125,7 +125,7 @@ TEST_F(RoomBlockTest, PickerChoiceIsWrittenWithOneUndoEntry)
     picker->ui->bt_valider->click();
     EXPECT_EQ(value("231"), "S");
     EXPECT_EQ(index("231"), "1");
-    ASSERT_EQ(document->history().undo_list.size(), 1);
+    ASSERT_EQ(document->history().undo_count(), 1);
     EXPECT_TRUE(newest()->action_name.contains("231"));
     EXPECT_TRUE(newest()->action_tooltips.contains("R --> S"));
 }
@@ -139,7 +139,7 @@ TEST_F(RoomBlockTest, PickerChoiceReachesAFieldWithoutCurrentEntry)
     EXPECT_EQ(block->ui->valeur_233->currentText(), "LI");
     block->field_check(room_pos_233);
     EXPECT_EQ(value("233"), "LI");
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 
     block->picker_show(room_pos_233);
     auto *picker = static_cast<WidgetAttribute233 *>(block->ui_233);
@@ -148,7 +148,7 @@ TEST_F(RoomBlockTest, PickerChoiceReachesAFieldWithoutCurrentEntry)
     EXPECT_EQ(value("233"), "SA");
     EXPECT_EQ(index("233"), "1");
     EXPECT_EQ(block->ui->valeur_233->currentIndex(), 1);
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
 }
 
 TEST_F(RoomBlockTest, ClearingAndRefusedTexts)
@@ -157,13 +157,13 @@ TEST_F(RoomBlockTest, ClearingAndRefusedTexts)
     block->ui->valeur_235->setEditText(QStringLiteral("ZZ"));
     block->field_check(room_pos_235);
     EXPECT_EQ(block->ui->valeur_235->currentText(), "SU");
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 
     block->ui->valeur_233->setEditText(QString());
     block->field_check(room_pos_233);
     EXPECT_EQ(value("233"), "");
     EXPECT_EQ(index("233"), "-1");
-    ASSERT_EQ(document->history().undo_list.size(), 1);
+    ASSERT_EQ(document->history().undo_count(), 1);
     EXPECT_TRUE(newest()->action_tooltips.contains("SH --> Vide"));
     EXPECT_EQ(block->ui->valeur_fav->currentText(), "");
 
@@ -181,18 +181,18 @@ TEST_F(RoomBlockTest, FactorsAreNormalisedAndComparedAsNumbers)
     block->field_check(room_pos_264);
     EXPECT_EQ(value("264"), "0.500");
     EXPECT_EQ(block->ui->valeur_264->text(), "0.500");
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
     EXPECT_EQ(block->ui->valeur_fav->currentText(), "");
     EXPECT_EQ(RoomFavorites::row_values(block->model_room_favoris, 0).at(room_pos_264), "0.500");
     // Selecting the unnamed entry again changes nothing.
     block->favoris_change();
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
 
     block->ui->valeur_266->setText(QStringLiteral("1"));
     block->field_check(room_pos_266);
     EXPECT_EQ(block->ui->valeur_266->text(), "1.0");
     EXPECT_EQ(value("266"), "1.0");
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
 }
 
 TEST_F(RoomBlockTest, FavouriteAppliedIsOneGroupedEntryThatUndoesInOneStep)
@@ -203,7 +203,7 @@ TEST_F(RoomBlockTest, FavouriteAppliedIsOneGroupedEntryThatUndoesInOneStep)
     EXPECT_EQ(value("231"), "S");
     EXPECT_EQ(index("231"), "1");
     EXPECT_EQ(value("264"), "0.250");
-    ASSERT_EQ(document->history().undo_list.size(), 1);
+    ASSERT_EQ(document->history().undo_count(), 1);
     ActionModifyAttribute *record = newest();
     EXPECT_TRUE(record->action_name.contains(app_text.room_group_text()));
     EXPECT_EQ(record->attribute_data.size(), 2);
@@ -217,7 +217,7 @@ TEST_F(RoomBlockTest, FavouriteAppliedIsOneGroupedEntryThatUndoesInOneStep)
 
     // A favourite equal to the element records nothing.
     block->ui->valeur_fav->setCurrentIndex(block->ui->valeur_fav->findText("Bain"));
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
 }
 
 TEST_F(RoomBlockTest, FavouriteValueNamingNoEntryLeavesTheFieldAlone)
@@ -230,7 +230,7 @@ TEST_F(RoomBlockTest, FavouriteValueNamingNoEntryLeavesTheFieldAlone)
     EXPECT_EQ(block->ui->valeur_235->currentText(), "SU");
     EXPECT_EQ(value("231"), "S");
     EXPECT_EQ(value("233"), "SA");
-    ASSERT_EQ(document->history().undo_list.size(), 1);
+    ASSERT_EQ(document->history().undo_count(), 1);
     EXPECT_EQ(newest()->attribute_data.size(), 2);
     EXPECT_FALSE(newest()->action_tooltips.contains("NUF"));
 }
@@ -242,7 +242,7 @@ TEST_F(RoomBlockTest, MissingRoomNumberHasADisabledFieldAndIsNeverRecorded)
     EXPECT_FALSE(block->ui->valeur_264->isEnabled());
     EXPECT_TRUE(block->ui->valeur_266->isEnabled());
     block->ui->valeur_fav->setCurrentIndex(block->ui->valeur_fav->findText("Balcon"));
-    ASSERT_EQ(document->history().undo_list.size(), 1);
+    ASSERT_EQ(document->history().undo_count(), 1);
     for (const AttributeModifyData &data : newest()->attribute_data)
         EXPECT_NE(data.number_current, "264");
     EXPECT_EQ(value("264"), "<none>");
@@ -259,7 +259,7 @@ TEST_F(RoomBlockTest, WheelAndArrowsNeverChangeAField)
     QTest::keyClick(block->ui->valeur_233, Qt::Key_Down);
     EXPECT_EQ(block->ui->valeur_233->currentText(), "SH");
     EXPECT_EQ(value("233"), "SH");
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 }
 
 TEST_F(RoomBlockTest, DialogSaveAppliesItsFavouriteWithOneGroupedEntry)
@@ -275,7 +275,7 @@ TEST_F(RoomBlockTest, DialogSaveAppliesItsFavouriteWithOneGroupedEntry)
     EXPECT_EQ(block->ui->valeur_fav->currentText(), "Comble");
     EXPECT_EQ(value("231"), "S");
     EXPECT_EQ(value("264"), "0.250");
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
     EXPECT_TRUE(newest()->action_name.contains(app_text.room_group_text()));
 }
 
@@ -291,7 +291,7 @@ TEST_F(RoomBlockTest, DialogSavedFavouritesReachTheFile)
     EXPECT_EQ(reread.rowCount(), 15);
     EXPECT_EQ(RoomFavorites::row_name(&reread, 1), "Atelier");
     EXPECT_EQ(block->ui->valeur_fav->currentText(), "Atelier");
-    EXPECT_EQ(document->history().undo_list.size(), 0);
+    EXPECT_EQ(document->history().undo_count(), 0);
 }
 
 TEST_F(RoomBlockTest, PanelMakesTheBlockThroughItsFactory)
@@ -320,7 +320,7 @@ TEST_F(RoomBlockTest, PanelMakesTheBlockThroughItsFactory)
     EXPECT_EQ(clicks, 1);
     block->ui->valeur_264->setText(QStringLiteral("0,5"));
     block->field_check(room_pos_264);
-    EXPECT_EQ(document->history().undo_list.size(), 1);
+    EXPECT_EQ(document->history().undo_count(), 1);
     block->picker_show(room_pos_235);
     EXPECT_EQ(formula_closes, 1);
     block->ui_235->fermer();

@@ -73,7 +73,7 @@ QString RoomsTest::index(const QString &number) const
 
 void RoomsTest::undo_newest()
 {
-    auto *record = dynamic_cast<ActionModifyAttribute *>(document->history().undo_list.newest());
+    auto *record = dynamic_cast<ActionModifyAttribute *>(document->history().undo_newest());
     ASSERT_NE(record, nullptr);
     for (const AttributeModifyData &data : record->attribute_data) {
         for (int row = 0; row < element->rowCount(); ++row) {

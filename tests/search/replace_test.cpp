@@ -57,7 +57,7 @@ protected:
                             with_attributes(component_row("Board"), {{"120", "oak"}})}),
              with_attributes(material_row("Door"), {{"120", "oak"}, {"10000", "0"}})}));
         view = std::make_unique<TestHierarchy>(model);
-        document->hierarchy = view.get();
+        document->set_hierarchy(view.get());
         MessageDialog::set_responder([this](MessageDialog &dialog) {
             messages.append(dialog.message_text());
             details.append(dialog.details_text());
@@ -124,7 +124,7 @@ TEST_F(ReplaceWindowTest, ReplaceAllHitsBothComponentsWithOnePathOnceAndLeavesTh
     ASSERT_EQ(paths(), QStringList({"F\\Wall\\Board", "F\\Wall\\Board"}));
     window->form()->lineedit_value->setText("ash");
     EXPECT_TRUE(window->form()->replace_all_bt->isEnabled());
-    const int undo_before = document->history().undo_list.size();
+    const int undo_before = document->history().undo_count();
 
     window->replace_all();
 
@@ -141,7 +141,7 @@ TEST_F(ReplaceWindowTest, ReplaceAllHitsBothComponentsWithOnePathOnceAndLeavesTh
     EXPECT_EQ(value(wall, "120"), "oak");
     EXPECT_TRUE(paths().isEmpty());
     EXPECT_TRUE(document->modified());
-    EXPECT_EQ(document->history().undo_list.size(), undo_before);
+    EXPECT_EQ(document->history().undo_count(), undo_before);
 }
 
 TEST_F(ReplaceWindowTest, CancelToTheQuestionChangesNothing)

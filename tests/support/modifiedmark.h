@@ -1,13 +1,11 @@
 #pragma once
 
 #include "document/ui/catalogdatas.h"
-#include "support/modifiedmark.h"
 
-// Sets the open catalog's modified mark as a test's starting state needs it: as saved, or
-// changed. The program itself marks it only through CatalogDatas::mark_modified, and clears it
-// by an open or a save.
-class ModifiedMarkForTests
+// Brings the open catalog to its saved state as the user does: a catalog that changed is saved
+// (its file written, and the save clears the modified mark); one that did not stays as it is.
+// False when the save failed, the mark then still set.
+inline bool catalog_saved(CatalogDatas &document)
 {
-public:
-    static void set(CatalogDatas &document, bool modified) { document.change_made = modified; }
-};
+    return !document.modified() || document.files().catalog_save_action();
+}

@@ -358,7 +358,7 @@ TEST_F(LibraryWindowTest, AListFolderDraggedOntoTheCatalogAsksThenComesBehindThe
     const QPoint on_murs = tree->visualRect(murs).center();
 
     Splash *list_busy = tab->loading.get();
-    Splash *catalog_busy = main->catalog->loading.get();
+    Splash *catalog_busy = main->catalog->loading();
     ShowCount busy({list_busy, catalog_busy});
     int asked = 0;
     int busy_during_question = 0;

@@ -86,7 +86,7 @@ void collect_numbers(const QStandardItem *parent, QStringList *numbers)
 } // namespace
 
 CatalogDatas::CatalogDatas(TarveloDatas *tarvelo_datas, QObject *parent)
-    : QObject(parent), tarvelo_datas(tarvelo_datas), loading(std::make_unique<Splash>())
+    : QObject(parent), m_tarvelo_datas(tarvelo_datas), m_loading(std::make_unique<Splash>())
 {
     // "Tous supprimer" of the unknown-attribute question.
     connect(this, &CatalogDatas::attribute_delete_unknown_signal, this,
@@ -301,7 +301,7 @@ bool CatalogDatas::catalog_open(const QString &path, std::unique_ptr<SaxRecordin
     m_files.catalog_file_state_keep(file_state);
     busy_show(tr("Chargement en cours ..."));
     m_files.catalog_path_file_apply(*settings);
-    tarvelo_datas->tarvelo_loading();
+    m_tarvelo_datas->tarvelo_loading();
     if (path.isEmpty()) {
         busy_close();
         change_made = false;
@@ -375,14 +375,15 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
     // The open catalog stays open until the new one is written: the new catalog's host
     // settings are in force for the reading and the writing only, and the names the reader
     // registers are its own until then.
-    const CatalogPaths former{tarvelo_datas->catalog_user_path,
-                              tarvelo_datas->version_tarvelo_current, attribut_default_obj.current};
+    const CatalogPaths former{m_tarvelo_datas->catalog_user_path,
+                              m_tarvelo_datas->version_tarvelo_current,
+                              attribut_default_obj.current};
     const bool other_host = settings->tarvelo_version != former.tarvelo_version ||
                             CatalogFiles::user_folder(*settings) != former.user_data_path;
     const auto give_up = [&] {
         m_files.catalog_path_file_apply(former);
         if (other_host)
-            tarvelo_datas->tarvelo_loading();
+            m_tarvelo_datas->tarvelo_loading();
         busy_close();
         return false;
     };
@@ -390,9 +391,9 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
                                    : tr("Chargement en cours ..."));
     m_files.catalog_path_file_apply(*settings);
     if (other_host)
-        tarvelo_datas->tarvelo_loading();
+        m_tarvelo_datas->tarvelo_loading();
     const std::unique_ptr<ConvertTemplate> reader =
-        maker(tarvelo_datas, database_path, paths->catalog_name);
+        maker(m_tarvelo_datas, database_path, paths->catalog_name);
     if (!reader) {
         log_line(QStringLiteral("catalog_convert"), QStringLiteral("no reader : ") + code);
         return give_up();
@@ -415,8 +416,8 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
     // Texts an XML file cannot hold came from the database: made storable before the save,
     // and told once the new catalog is open. Its dates follow the rule of a library add: a day
     // takes the catalog's order, a date that names no day is left out.
-    OutOfBoundsValues brought(tarvelo_datas != nullptr ? &tarvelo_datas->attributes_dict : nullptr,
-                              model->region());
+    OutOfBoundsValues brought(
+        m_tarvelo_datas != nullptr ? &m_tarvelo_datas->attributes_dict : nullptr, model->region());
     for (int row = 0; row < model->rowCount(); ++row) {
         if (!brought.make_storable(catalog_row_at(model->invisibleRootItem(), row)))
             model->removeRow(row--);
@@ -425,7 +426,7 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
     busy_show(tr("Enregistrement du catalogue ..."));
     if (path_file && !m_files.catalog_path_file_commit(*path_file))
         return give_up();
-    const HostAttributeLookup host = tarvelo_attribute_lookup(tarvelo_datas);
+    const HostAttributeLookup host = tarvelo_attribute_lookup(m_tarvelo_datas);
     CatalogSaver saver(model, reader->expanded(), reader->selected(), &host, paths->catalog_path,
                        paths->catalog_setting_display_file);
     const CatalogSaver::Result saved = saver.save();
@@ -455,8 +456,8 @@ bool CatalogDatas::catalog_convert(const QString &path, const QString &loader,
     names.material_upper_list = storable(names.material_upper_list);
     names.link_list = storable(names.link_list);
     names.material_with_link_list = storable(names.material_with_link_list);
-    if (hierarchy)
-        hierarchy->loading_model(model, reader->expanded(), reader->selected(), reader->title());
+    if (m_hierarchy)
+        m_hierarchy->loading_model(model, reader->expanded(), reader->selected(), reader->title());
     else
         catalog_model_keep(model, reader.get());
     catalog_load_end(model);
@@ -499,7 +500,8 @@ void CatalogDatas::focused_edit_commit()
     // A field of the attribute panel keeps what the user typed until it loses the focus: the
     // focus leaves it, so that it commits as that loss would, and comes back to it.
     QWidget *focus = QApplication::focusWidget();
-    if (focus == nullptr || attributes_detail == nullptr || !attributes_detail->isAncestorOf(focus))
+    if (focus == nullptr || m_attributes_detail == nullptr ||
+        !m_attributes_detail->isAncestorOf(focus))
         return;
     const QPointer<QWidget> field(focus);
     focus->clearFocus();
@@ -526,14 +528,14 @@ void CatalogDatas::catalog_reader_run(const QString &file_path,
                                       std::unique_ptr<SaxRecording> checked_events,
                                       const QString &unkept)
 {
-    auto reader = std::make_unique<CatalogLoad>(tarvelo_datas, file_path, m_files.catalog_name);
+    auto reader = std::make_unique<CatalogLoad>(m_tarvelo_datas, file_path, m_files.catalog_name);
     reader->set_checked_events(std::move(checked_events));
     log_line(QStringLiteral("catalog_load_start"),
              QStringLiteral("starting load catalog : ") + m_files.catalog_name);
 
     // The view installs the tree first, then the end steps run, then the two reports.
-    if (hierarchy)
-        connect(reader.get(), &ConvertTemplate::loading_completed, hierarchy,
+    if (m_hierarchy)
+        connect(reader.get(), &ConvertTemplate::loading_completed, m_hierarchy,
                 &Hierarchy::loading_model);
     const ConvertTemplate *source = reader.get();
     connect(reader.get(), &ConvertTemplate::loading_completed, this,
@@ -588,12 +590,12 @@ CatalogFileVerdict CatalogDatas::file_checked(const QString &path, SaxRecording 
 void CatalogDatas::busy_show(const QString &text)
 {
     // The catalog is the main window's: its tree view sits there.
-    loading->splash_show(text, hierarchy ? hierarchy->window() : nullptr);
+    m_loading->splash_show(text, m_hierarchy ? m_hierarchy->window() : nullptr);
 }
 
 void CatalogDatas::busy_close()
 {
-    loading->close();
+    m_loading->close();
 }
 
 // -------------------------------------------------------------------------------------------
@@ -642,23 +644,23 @@ QStandardItem *CatalogDatas::get_qs_by_material_name(const QString &name) const
 
 void CatalogDatas::tree_select_list(const QStringList &guids, bool scroll_to, bool expand)
 {
-    if (hierarchy != nullptr && !guids.isEmpty())
-        hierarchy->tree_select_list(guids, scroll_to, expand);
+    if (m_hierarchy != nullptr && !guids.isEmpty())
+        m_hierarchy->tree_select_list(guids, scroll_to, expand);
 }
 
 void CatalogDatas::tree_select_list(const QVector<QStandardItem *> &cells, bool scroll_to,
                                     bool expand)
 {
-    if (hierarchy != nullptr && !cells.isEmpty())
-        hierarchy->tree_select_list(cells, scroll_to, expand);
+    if (m_hierarchy != nullptr && !cells.isEmpty())
+        m_hierarchy->tree_select_list(cells, scroll_to, expand);
 }
 
 QList<QStandardItem *> CatalogDatas::selected_elements() const
 {
     QList<QStandardItem *> elements;
-    if (hierarchy == nullptr)
+    if (m_hierarchy == nullptr)
         return elements;
-    for (QStandardItem *item : hierarchy->get_qs_selection_list()) {
+    for (QStandardItem *item : m_hierarchy->get_qs_selection_list()) {
         if (CatalogItem::is_element(item))
             elements.append(item);
     }
@@ -673,7 +675,7 @@ MaterialRegistry CatalogDatas::registry() const
 std::unique_ptr<RowIntake> CatalogDatas::row_intake() const
 {
     return std::make_unique<CatalogRowIntake>(
-        tarvelo_datas != nullptr ? &tarvelo_datas->attributes_dict : nullptr,
+        m_tarvelo_datas != nullptr ? &m_tarvelo_datas->attributes_dict : nullptr,
         m_model != nullptr ? m_model->region() : QString());
 }
 

@@ -135,7 +135,7 @@ public:
     bool modified() const { return change_made; }
     // The window is built around the open catalog: what showing it did to the tree is no edit,
     // while an edit recorded at the opening's questions stays marked.
-    void opening_settled() { change_made = m_history.undo_list.size() > 0; }
+    void opening_settled() { change_made = m_history.undo_count() > 0; }
 
     // Commits the field of the attribute panel that has the focus, as its loss of the focus
     // would; every command that reads or writes the whole catalog does this first (the save
@@ -190,7 +190,8 @@ public:
     // On attribute rows: the panel's selected rows, rows added, the library's values.
     AttributeRowCommands &attribute_rows() { return m_attribute_rows; }
     // The attribute panel the main window shows under the tree; null without one.
-    QListWidget *attributes_detail = nullptr;
+    QListWidget *attributes_detail() const { return m_attributes_detail; }
+    void set_attributes_detail(QListWidget *panel) { m_attributes_detail = panel; }
 
     // The model shown for the open catalog; null before the first open.
     CatalogModel *catalog_model() const { return m_model; }
@@ -200,13 +201,15 @@ public:
         return m_model && !m_files.catalog_path.isEmpty() && m_shown_path == m_files.catalog_path;
     }
 
-    TarveloDatas *tarvelo_datas = nullptr;
+    // The host's data: its versions, paths and attribute definitions.
+    TarveloDatas *tarvelo_datas() const { return m_tarvelo_datas; }
     // The main tree view, which shows the open catalog; set by the main window before the first
     // open.
-    Hierarchy *hierarchy = nullptr;
+    Hierarchy *hierarchy() const { return m_hierarchy; }
+    void set_hierarchy(Hierarchy *view) { m_hierarchy = view; }
     // The busy window shown while a catalog opens or saves, and while a command touches many
     // elements (BusyWindow).
-    std::unique_ptr<Splash> loading;
+    Splash *loading() const { return m_loading.get(); }
     // The status line shows a fixed version and folder (set by the main window's `demo` start).
     bool demo = false;
 
@@ -236,7 +239,6 @@ signals:
     void paste_buttons_signal(const QString &kind);
 
 private:
-    friend class ModifiedMarkForTests;
     // The catalog was written: it is as saved.
     void mark_saved() { change_made = false; }
     // Runs the catalog reader on the file; its report ends the open.
@@ -256,20 +258,34 @@ private:
     void catalog_switch(const QString &catalog_path, const CatalogFilePaths &paths);
     void log_line(const QString &function, const QString &detail) const;
 
+    TarveloDatas *m_tarvelo_datas = nullptr;
+    Hierarchy *m_hierarchy = nullptr;
+    QListWidget *m_attributes_detail = nullptr;
+    std::unique_ptr<Splash> m_loading;
     CatalogFiles m_files{*this, [this] { mark_saved(); }};
-    CatalogHistory m_history{{[this] { return catalog_model(); }, [this] { return hierarchy; },
+    CatalogHistory m_history{{[this] { return catalog_model(); }, [this] { return m_hierarchy; },
                               [this] { mark_modified(); }}};
     CatalogClipboards m_clipboards;
-    ElementCommands m_elements{*this};
     AttributeRowCommands m_attribute_rows{
-        {[this] { return catalog_model(); }, [this] { return hierarchy; },
+        {[this] { return catalog_model(); }, [this] { return m_hierarchy; },
          [this] { return selected_elements(); },
          [this](const QStringList &guids, bool scroll_to, bool expand) {
              tree_select_list(guids, scroll_to, expand);
          },
-         [this] { return attributes_detail; }, [this] { return tarvelo_datas; }, m_history,
+         [this] { return m_attributes_detail; }, [this] { return m_tarvelo_datas; }, m_history,
          m_clipboards, [this] { mark_modified(); },
          [this](const QString &kind) { emit paste_buttons_signal(kind); }}};
+    ElementCommands m_elements{{[this] { return catalog_model(); }, [this] { return m_hierarchy; },
+                                [this] { return selected_elements(); },
+                                [this](const QStringList &guids, bool scroll_to, bool expand) {
+                                    tree_select_list(guids, scroll_to, expand);
+                                },
+                                [this](const QVector<QStandardItem *> &cells, bool scroll_to,
+                                       bool expand) { tree_select_list(cells, scroll_to, expand); },
+                                [this] { return m_tarvelo_datas; },
+                                [this] { return m_loading.get(); }, m_history, m_clipboards,
+                                m_attribute_rows,
+                                [this](const QString &kind) { emit paste_buttons_signal(kind); }}};
     QHash<QString, DatabaseReaderMaker> m_database_readers;
     QPointer<CatalogModel> m_model;
     // The model of the last open when the document owns it (no tree view to take it).

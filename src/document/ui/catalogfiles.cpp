@@ -297,7 +297,7 @@ bool CatalogFiles::catalog_create_new_action(const QString &version, const QStri
 
 QString CatalogFiles::catalog_default_version(const QString &path_file) const
 {
-    const QStringList &versions = m_document.tarvelo_datas->versions_list;
+    const QStringList &versions = m_document.tarvelo_datas()->versions_list;
     if (versions.isEmpty())
         return QString();
     QString version = versions.first();
@@ -316,7 +316,7 @@ std::optional<CatalogPaths> CatalogFiles::catalog_path_file_read(const QString &
 {
     const QString function = QStringLiteral("catalog_load_path_file");
     const QString default_version = catalog_default_version(path_file);
-    TarveloPaths *folders = m_document.tarvelo_datas->version_datas.value(default_version);
+    TarveloPaths *folders = m_document.tarvelo_datas()->version_datas.value(default_version);
     if (!folders) {
         log_line(function, QStringLiteral("no version : ") + default_version);
         return std::nullopt;
@@ -330,8 +330,8 @@ std::optional<CatalogPaths> CatalogFiles::catalog_path_file_read(const QString &
 
     CatalogPaths paths = read_catalog_paths_file(
         content_file.isEmpty() ? path_file : content_file, folders->std_path, folders->prj_path,
-        default_version, m_document.tarvelo_datas->versions_list);
-    TarveloPaths *current = m_document.tarvelo_datas->version_datas.value(paths.tarvelo_version);
+        default_version, m_document.tarvelo_datas()->versions_list);
+    TarveloPaths *current = m_document.tarvelo_datas()->version_datas.value(paths.tarvelo_version);
     if (!current) {
         log_line(function, QStringLiteral("no version : ") + paths.tarvelo_version);
         return std::nullopt;
@@ -354,10 +354,10 @@ std::optional<CatalogPaths> CatalogFiles::catalog_path_file_read(const QString &
 void CatalogFiles::catalog_path_file_apply(const CatalogPaths &paths)
 {
     const QString user_folder = CatalogFiles::user_folder(paths);
-    m_document.tarvelo_datas->catalog_user_path = user_folder;
-    m_document.tarvelo_datas->user_attributes_xml_path =
+    m_document.tarvelo_datas()->catalog_user_path = user_folder;
+    m_document.tarvelo_datas()->user_attributes_xml_path =
         HostPath::child(user_folder, QStringLiteral("Xml/"));
-    m_document.tarvelo_datas->version_tarvelo_current = paths.tarvelo_version;
+    m_document.tarvelo_datas()->version_tarvelo_current = paths.tarvelo_version;
     attribut_default_obj.set_current(paths.attribute_default);
     emit m_document.status_signal(m_document.demo
                                       ? demo_status
@@ -686,8 +686,8 @@ bool CatalogFiles::catalog_overwrite_allowed()
 
 bool CatalogFiles::catalog_writer_run(const QString &excluded_attribute, StagedFile *path_file)
 {
-    const HostAttributeLookup host = tarvelo_attribute_lookup(m_document.tarvelo_datas);
-    const Hierarchy *view = m_document.hierarchy;
+    const HostAttributeLookup host = tarvelo_attribute_lookup(m_document.tarvelo_datas());
+    const Hierarchy *view = m_document.hierarchy();
     const QStringList expanded = view ? view->get_qm_model_expanded_list() : QStringList();
     const QStringList selected = view ? view->get_guid_selection_list() : QStringList();
     CatalogSaver saver(m_document.catalog_model(), expanded, selected, &host, catalog_path,
@@ -709,7 +709,7 @@ void CatalogFiles::display_state_keep()
 
 void CatalogFiles::display_file_keep()
 {
-    const Hierarchy *view = m_document.hierarchy;
+    const Hierarchy *view = m_document.hierarchy();
     if (!m_document.catalog_shown() || !view || !QFileInfo(catalog_path).isFile())
         return;
     // The rows shown as the display file has them: nothing to write.
@@ -730,7 +730,7 @@ void CatalogFiles::display_file_keep()
 
 QStringList CatalogFiles::display_state() const
 {
-    const Hierarchy *view = m_document.hierarchy;
+    const Hierarchy *view = m_document.hierarchy();
     if (!view)
         return {};
     QStringList selected = view->get_guid_selection_list();

@@ -30,8 +30,8 @@ CatalogHistory::CatalogHistory(Catalog catalog) : m_catalog(std::move(catalog))
     const auto release = [this](std::vector<std::unique_ptr<ActionInfo>> records) {
         m_release.hold(std::move(records));
     };
-    undo_list.set_release(release);
-    redo_list.set_release(release);
+    m_undo_list.set_release(release);
+    m_redo_list.set_release(release);
 }
 
 CatalogHistory::Command::Command(CatalogHistory &history) : m_history(history)
@@ -79,18 +79,18 @@ bool CatalogHistory::history_modify_attribute(const QString &guid_parent,
 
 void CatalogHistory::undo_button_manage()
 {
-    emit undo_enabled_signal(undo_list.size() > 0);
+    emit undo_enabled_signal(m_undo_list.size() > 0);
 }
 
 void CatalogHistory::redo_button_manage()
 {
-    emit redo_enabled_signal(redo_list.size() > 0);
+    emit redo_enabled_signal(m_redo_list.size() > 0);
 }
 
 void CatalogHistory::history_clear()
 {
-    undo_list.action_clear();
-    redo_list.action_clear();
+    m_undo_list.action_clear();
+    m_redo_list.action_clear();
     // A catalog opened: the former one's records go with it.
     m_release.release_all();
 }
@@ -98,7 +98,7 @@ void CatalogHistory::history_clear()
 int CatalogHistory::history_element_rows(const QList<int> &action_ids, bool undo) const
 {
     const int limit = BusyWindow::element_rows_threshold;
-    const ActionsData &list = undo ? undo_list : redo_list;
+    const ActionsData &list = undo ? m_undo_list : m_redo_list;
     // An element is either in the tree or held by its record between an undo and a redo.
     const CatalogModel *model = m_catalog.model();
     const auto rows = [model, limit](const HeldCells &held, const QString &guid) {
@@ -158,7 +158,7 @@ bool CatalogHistory::history_pressed(ActionInfo *record, bool undo)
     }
     // A record that cannot apply leaves its list, with the older records, which only apply
     // after it: the button never offers a step that does nothing.
-    ActionsData &list = undo ? undo_list : redo_list;
+    ActionsData &list = undo ? m_undo_list : m_redo_list;
     const QList<int> ids = list.action_get_list();
     const int position = ids.indexOf(id);
     for (int i = 0; i <= position; ++i)
@@ -170,17 +170,21 @@ bool CatalogHistory::history_pressed(ActionInfo *record, bool undo)
     return false;
 }
 
+void CatalogHistory::record_store(std::unique_ptr<ActionInfo> record, bool undo)
+{
+    (undo ? m_undo_list : m_redo_list).store_action(std::move(record));
+}
+
 bool CatalogHistory::replay_end(const ActionInfo *record, bool undo)
 {
     m_catalog.mark_modified();
     // An undone record waits in the redo list, a redone one in the undo list.
-    ActionsData &from = undo ? undo_list : redo_list;
-    ActionsData &to = undo ? redo_list : undo_list;
+    ActionsData &from = undo ? m_undo_list : m_redo_list;
     std::unique_ptr<ActionInfo> taken = from.take_action(record->action_id);
     if (!taken)
         return refuse(undo ? QStringLiteral("undo_action_end") : QStringLiteral("redo_action_end"),
                       QStringLiteral("no record"));
-    to.store_action(std::move(taken));
+    record_store(std::move(taken), !undo);
     undo_button_manage();
     redo_button_manage();
     return true;

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class ActionInfo;
 class CatalogModel;
@@ -61,7 +62,7 @@ public:
     };
 
     HistoryRecorder &recorder() { return m_recorder; }
-    bool command_running() const { return undo_list.command_open(); }
+    bool command_running() const { return m_undo_list.command_open(); }
 
     void undo_button_manage();
     void redo_button_manage();
@@ -75,8 +76,18 @@ public:
     // counted as far as the busy window's threshold.
     int history_element_rows(const QList<int> &action_ids, bool undo) const;
 
-    ActionsData undo_list;
-    ActionsData redo_list;
+    // The records of the undo (redo) list, oldest first: what the history popups list and the
+    // replays find by id. Only the recorder and the replays change the lists.
+    const ActionsData &undo_records() const { return m_undo_list; }
+    const ActionsData &redo_records() const { return m_redo_list; }
+    int undo_count() const { return m_undo_list.size(); }
+    int redo_count() const { return m_redo_list.size(); }
+    // The record the undo (redo) button replays; null when the list is empty.
+    ActionInfo *undo_newest() const { return m_undo_list.newest(); }
+    ActionInfo *redo_newest() const { return m_redo_list.newest(); }
+    // Keeps `record` as the newest of the undo (or redo) list, as a replay moves a record
+    // between them: the bound is not applied.
+    void record_store(std::unique_ptr<ActionInfo> record, bool undo);
 
 public slots:
     // The change report of every attribute editor of the panel: one undo step per report.
@@ -100,11 +111,13 @@ private:
     bool replay_end(const ActionInfo *record, bool undo);
 
     Catalog m_catalog;
+    ActionsData m_undo_list;
+    ActionsData m_redo_list;
     // A replay is running (history_pressed).
     bool m_replaying = false;
     // The records the lists drop for good, freed once the command that dropped them is shown.
     RecordRelease m_release{[this] { return !command_running() && !m_replaying; }};
-    HistoryRecorder m_recorder{undo_list, redo_list};
+    HistoryRecorder m_recorder{m_undo_list, m_redo_list};
     // The command running made a record.
     bool m_command_recorded = false;
 };

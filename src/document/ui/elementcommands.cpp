@@ -7,6 +7,7 @@
 #include "document/elementrows.h"
 #include "document/guidlookup.h"
 #include "document/historyreplay.h"
+#include "document/materialregistry.h"
 #include "document/outofboundsvalues.h"
 #include "document/paste/elementpasteplacement.h"
 #include "document/paste/elementpasteplan.h"
@@ -79,11 +80,22 @@ QStringList child_names_upper(const QStandardItem *parent, bool root)
 
 } // namespace
 
-ElementCommands::ElementCommands(CatalogDatas &document) : m_document(document) {}
+ElementCommands::ElementCommands(Catalog catalog) : m_catalog(std::move(catalog)) {}
 
 CatalogModel *ElementCommands::model() const
 {
-    return m_document.catalog_model();
+    return m_catalog.model();
+}
+
+TarveloDatas *ElementCommands::host() const
+{
+    return m_catalog.host();
+}
+
+MaterialRegistry ElementCommands::registry() const
+{
+    const CatalogModel *catalog = model();
+    return MaterialRegistry(catalog ? catalog->root() : nullptr);
 }
 
 namespace {
@@ -161,14 +173,13 @@ CatalogRow new_element_row(Creation *creation, const QString &kind, const QStrin
 bool ElementCommands::elements_add(const QList<TitleEntry> &titles, const QString &kind_given,
                                    const QStringList &model_numbers)
 {
-    if (!model() || m_document.tarvelo_datas == nullptr ||
-        m_document.tarvelo_datas->creation_line == nullptr)
+    if (!model() || host() == nullptr || host()->creation_line == nullptr)
         return false;
-    Creation *creation = m_document.tarvelo_datas->creation_line;
+    Creation *creation = host()->creation_line;
     const QString kind = kind_given.isEmpty() ? material_code : kind_given;
     QStandardItem *root = model()->root();
-    const QList<QStandardItem *> selection = m_document.selected_elements();
-    CatalogHistory::Command command(m_document.history());
+    const QList<QStandardItem *> selection = m_catalog.selected_elements();
+    CatalogHistory::Command command(m_catalog.history);
     int added_count = 0;
     QString last;
     QStringList expand;
@@ -207,9 +218,9 @@ bool ElementCommands::elements_add(const QList<TitleEntry> &titles, const QStrin
         }
     }
     command.set_name(HistoryRecorder::command_name(tr("Ajout"), added_count));
-    if (m_document.hierarchy != nullptr && !expand.isEmpty())
-        m_document.hierarchy->expand_list(expand);
-    m_document.tree_select_list({last}, true, false);
+    if (m_catalog.view() != nullptr && !expand.isEmpty())
+        m_catalog.view()->expand_list(expand);
+    m_catalog.select({last}, true, false);
     return !last.isEmpty();
 }
 
@@ -232,7 +243,7 @@ QString ElementCommands::folders_add_at_root(const QList<TitleEntry> &titles, Cr
             qDeleteAll(row);
             continue;
         }
-        m_document.history().recorder().history_add_ele(row.first());
+        m_catalog.history.recorder().history_add_ele(row.first());
         ++*added_count;
         last = guid_of(row.first());
     }
@@ -269,13 +280,13 @@ QString ElementCommands::elements_add_at(const AddPlace &place, const QList<Titl
         if (row.isEmpty())
             continue;
         // A new material's name is registered once its row is in the tree.
-        if (!m_document.registry().element_row_insert(
+        if (!registry().element_row_insert(
                 destination, std::min(place.row + added, destination->rowCount()), row,
                 QStringLiteral("ElementCommands"), QStringLiteral("elements_add"))) {
             qDeleteAll(row);
             continue;
         }
-        m_document.history().recorder().history_add_ele(row.first());
+        m_catalog.history.recorder().history_add_ele(row.first());
         ++added;
         ++*added_count;
         last = guid_of(row.first());
@@ -290,8 +301,8 @@ bool ElementCommands::elements_move(bool up, bool to_end)
     // The selected rows of each parent, parents in the order first met.
     QList<QStandardItem *> parents;
     QHash<QStandardItem *, QList<int>> rows;
-    const QList<QStandardItem *> moved_elements = m_document.selected_elements();
-    const BusyWindow busy(m_document.loading.get(),
+    const QList<QStandardItem *> moved_elements = m_catalog.selected_elements();
+    const BusyWindow busy(m_catalog.busy_window(),
                           element_rows_within(moved_elements, BusyWindow::element_rows_threshold));
     for (QStandardItem *element : moved_elements) {
         QStandardItem *parent = catalog_parent(element);
@@ -302,13 +313,13 @@ bool ElementCommands::elements_move(bool up, bool to_end)
         rows[parent].append(element->row());
     }
     QStringList selection;
-    CatalogHistory::Command command(m_document.history());
+    CatalogHistory::Command command(m_catalog.history);
     int moved = 0;
     const auto move_row = [this, &moved, &selection](QStandardItem *parent, int from, int to) {
         const CatalogRow cells = parent->takeRow(from);
         insert_catalog_row(parent, to, cells, QStringLiteral("ElementCommands"),
                            QStringLiteral("elements_move"));
-        m_document.history().recorder().history_move_ele(cells.first(), from, to);
+        m_catalog.history.recorder().history_move_ele(cells.first(), from, to);
         ++moved;
         selection.append(guid_of(cells.first()));
     };
@@ -348,22 +359,21 @@ bool ElementCommands::elements_move(bool up, bool to_end)
     command.set_name(HistoryRecorder::command_name(tr("Déplacement"), moved));
     if (selection.isEmpty())
         return false;
-    if (m_document.hierarchy != nullptr)
-        m_document.hierarchy->selectionModel()->clear();
-    m_document.tree_select_list(selection, true, false);
+    if (m_catalog.view() != nullptr)
+        m_catalog.view()->selectionModel()->clear();
+    m_catalog.select(selection, true, false);
     return true;
 }
 
 bool ElementCommands::links_add(const QList<TitleEntry> &choices)
 {
-    if (!model() || m_document.tarvelo_datas == nullptr ||
-        m_document.tarvelo_datas->creation_line == nullptr)
+    if (!model() || host() == nullptr || host()->creation_line == nullptr)
         return false;
     CatalogNames &names = model()->catalog_names();
     QString last;
-    CatalogHistory::Command command(m_document.history());
+    CatalogHistory::Command command(m_catalog.history);
     int added = 0;
-    for (QStandardItem *selected : m_document.selected_elements()) {
+    for (QStandardItem *selected : m_catalog.selected_elements()) {
         if (CatalogItem::is_kind(selected, ItemKind::folder))
             continue;
         const QMap<QString, AddPlace> places =
@@ -376,7 +386,7 @@ bool ElementCommands::links_add(const QList<TitleEntry> &choices)
             continue;
         // The loop set of this destination: each destination has its own.
         QSet<QString> forbidden;
-        m_document.registry().link_get_forbidden_list(destination->text(), forbidden);
+        registry().link_get_forbidden_list(destination->text(), forbidden);
         for (const TitleEntry &choice : choices) {
             if (forbidden.contains(choice.first) ||
                 !names.material_upper_list.contains(choice.first.toUpper())) {
@@ -385,8 +395,7 @@ bool ElementCommands::links_add(const QList<TitleEntry> &choices)
                                                         destination->text());
                 continue;
             }
-            const CatalogRow cells =
-                m_document.tarvelo_datas->creation_line->link_line(choice.first, choice.second);
+            const CatalogRow cells = host()->creation_line->link_line(choice.first, choice.second);
             if (cells.size() != col_cat_count ||
                 !insert_catalog_row(destination, std::min(row, destination->rowCount()), cells,
                                     QStringLiteral("ElementCommands"),
@@ -397,20 +406,20 @@ bool ElementCommands::links_add(const QList<TitleEntry> &choices)
             names.link_list.append(choice.first);
             if (!names.material_with_link_list.contains(destination->text().toUpper()))
                 names.material_with_link_list.append(destination->text().toUpper());
-            m_document.registry().material_refresh_look(choice.first);
-            m_document.history().recorder().history_add_ele(cells.first());
+            registry().material_refresh_look(choice.first);
+            m_catalog.history.recorder().history_add_ele(cells.first());
             ++added;
             last = guid_of(cells.first());
         }
     }
     command.set_name(HistoryRecorder::command_name(tr("Ajout"), added));
-    m_document.tree_select_list({last}, true, false);
+    m_catalog.select({last}, true, false);
     return !last.isEmpty();
 }
 
 QString ElementCommands::attribute_model_save()
 {
-    const QList<QStandardItem *> selection = m_document.selected_elements();
+    const QList<QStandardItem *> selection = m_catalog.selected_elements();
     if (selection.size() != 1 || (!CatalogItem::is_kind(selection.first(), ItemKind::material) &&
                                   !CatalogItem::is_kind(selection.first(), ItemKind::component)))
         return QString();
@@ -467,15 +476,14 @@ QString ElementCommands::attribute_model_save()
 
 bool ElementCommands::material_to_new_folder()
 {
-    if (m_document.hierarchy == nullptr)
+    if (m_catalog.view() == nullptr)
         return false;
-    return material_to_new_folder_action(m_document.hierarchy->get_qs_selection_list());
+    return material_to_new_folder_action(m_catalog.view()->get_qs_selection_list());
 }
 
 bool ElementCommands::material_to_new_folder_action(const QList<QStandardItem *> &materials)
 {
-    if (materials.isEmpty() || m_document.tarvelo_datas == nullptr ||
-        m_document.tarvelo_datas->creation_line == nullptr)
+    if (materials.isEmpty() || host() == nullptr || host()->creation_line == nullptr)
         return false;
     QList<QStandardItem *> sorted = materials;
     std::stable_sort(
@@ -505,9 +513,9 @@ bool ElementCommands::material_to_new_folder_action(const QList<QStandardItem *>
         if (material->parent() != nullptr && !left_folders.contains(material->parent()))
             left_folders.append(material->parent());
     }
-    const BusyWindow busy(m_document.loading.get(),
+    const BusyWindow busy(m_catalog.busy_window(),
                           element_rows_within(left_folders, BusyWindow::element_rows_threshold));
-    CatalogHistory::Command command(m_document.history());
+    CatalogHistory::Command command(m_catalog.history);
     for (QStandardItem *material : qAsConst(sorted)) {
         QStandardItem *folder = material->parent();
         const QStandardItem *description =
@@ -522,8 +530,8 @@ bool ElementCommands::material_to_new_folder_action(const QList<QStandardItem *>
         }
         if (new_folders.contains(folder))
             continue;
-        const CatalogRow row = m_document.tarvelo_datas->creation_line->folder_line(
-            material->text(), description->text());
+        const CatalogRow row =
+            host()->creation_line->folder_line(material->text(), description->text());
         if (row.size() != col_cat_count ||
             !insert_catalog_row(folder, -1, row, QStringLiteral("ElementCommands"),
                                 QStringLiteral("material_to_new_folder"))) {
@@ -542,21 +550,21 @@ bool ElementCommands::material_to_new_folder_action(const QList<QStandardItem *>
             continue;
         new_folders.remove(folder);
         HistoryReplay::materials_into_folder(folder, new_folder);
-        m_document.history().recorder().history_move_materials(
+        m_catalog.history.recorder().history_move_materials(
             folder->data(guid_role).toString(), material->data(guid_role).toString(),
             new_folder->data(guid_role).toString(), material->text());
     }
     command.set_name(
         HistoryRecorder::command_name(tr("Déplacement vers dossier"), int(selection.size())));
-    m_document.tree_select_list(selection, true, true);
+    m_catalog.select(selection, true, true);
     return sound;
 }
 
-void ElementCommands::catalog_delete()
+QList<QStandardItem *> ElementCommands::deleted_elements() const
 {
     // An element below another selected one goes with it: taken out on its own first, it would
     // leave a record that no undo could put back.
-    const QList<QStandardItem *> selection = m_document.selected_elements();
+    const QList<QStandardItem *> selection = m_catalog.selected_elements();
     std::vector<const QStandardItem *> selected(selection.cbegin(), selection.cend());
     std::sort(selected.begin(), selected.end(), std::less<const QStandardItem *>());
     QList<QStandardItem *> elements;
@@ -564,6 +572,29 @@ void ElementCommands::catalog_delete()
         if (!is_below_any(element, selected))
             elements.append(element);
     }
+    return elements;
+}
+
+void ElementCommands::select_after_delete(QStandardItem *first_parent, int first_row)
+{
+    // The row now at the removed one's place, else the one before, else the parent.
+    const QStandardItem *next = nullptr;
+    for (int row = std::min(first_row, first_parent->rowCount() - 1); row >= 0; --row) {
+        const QStandardItem *cell = first_parent->child(row, col_cat_value);
+        if (CatalogItem::is_element(cell)) {
+            next = cell;
+            break;
+        }
+    }
+    if (next == nullptr && first_parent != model()->root())
+        next = first_parent;
+    if (next != nullptr)
+        m_catalog.select({next->data(guid_role).toString()}, true, false);
+}
+
+void ElementCommands::catalog_delete()
+{
+    const QList<QStandardItem *> elements = deleted_elements();
     if (elements.isEmpty() || !model())
         return;
     QStringList names;
@@ -579,12 +610,12 @@ void ElementCommands::catalog_delete()
     if (question.response() != QMessageBox::Ok)
         return;
 
-    BusyWindow busy(m_document.loading.get(),
+    BusyWindow busy(m_catalog.busy_window(),
                     element_rows_within(elements, BusyWindow::element_rows_threshold));
-    const MaterialRegistry names_registry = m_document.registry();
+    const MaterialRegistry names_registry = registry();
     MaterialRegistry::Deletion deletion(names_registry);
-    CatalogHistory::Command command(m_document.history());
-    HistoryRecorder &recorder = m_document.history().recorder();
+    CatalogHistory::Command command(m_catalog.history);
+    HistoryRecorder &recorder = m_catalog.history.recorder();
     int deleted = 0;
     QStringList refused;
     QStandardItem *first_parent = nullptr;
@@ -643,21 +674,8 @@ void ElementCommands::catalog_delete()
                       QString(), QMessageBox::Ok, QMessageBox::Ok, QStringLiteral("Ok"), QString(),
                       QString(), QString(), error_icon, QVariant(refused), true);
     }
-    if (first_parent != nullptr) {
-        // The row now at the removed one's place, else the one before, else the parent.
-        const QStandardItem *next = nullptr;
-        for (int row = std::min(first_row, first_parent->rowCount() - 1); row >= 0; --row) {
-            const QStandardItem *cell = first_parent->child(row, col_cat_value);
-            if (CatalogItem::is_element(cell)) {
-                next = cell;
-                break;
-            }
-        }
-        if (next == nullptr && first_parent != model()->root())
-            next = first_parent;
-        if (next != nullptr)
-            m_document.tree_select_list({next->data(guid_role).toString()}, true, false);
-    }
+    if (first_parent != nullptr)
+        select_after_delete(first_parent, first_row);
 }
 
 CatalogRow ElementCommands::element_row_copyable(const QStandardItem *parent, int row) const
@@ -674,8 +692,8 @@ CatalogRow ElementCommands::element_row_copyable(const QStandardItem *parent, in
 
 void ElementCommands::catalog_copy_action(bool cut)
 {
-    const QList<QStandardItem *> selection = m_document.selected_elements();
-    const BusyWindow busy(m_document.loading.get(),
+    const QList<QStandardItem *> selection = m_catalog.selected_elements();
+    const BusyWindow busy(m_catalog.busy_window(),
                           element_rows_within(selection, BusyWindow::element_rows_threshold));
     QSet<QString> reset_kinds;
     // The paste buttons follow the last kind copied, once: each update reads the tree's whole
@@ -686,9 +704,9 @@ void ElementCommands::catalog_copy_action(bool cut)
     QPair<ClipboardDatas *, ClipboardDatas *> clipboards(nullptr, nullptr);
     for (QStandardItem *element : selection) {
         const QString kind = kind_code_of(element);
-        m_document.clipboards().clipboard_current = kind;
+        m_catalog.clipboards.clipboard_current = kind;
         if (kind != kind_before || clipboards.first == nullptr) {
-            clipboards = m_document.clipboards().get_clipboard(kind, !reset_kinds.contains(kind));
+            clipboards = m_catalog.clipboards.get_clipboard(kind, !reset_kinds.contains(kind));
             reset_kinds.insert(kind);
             kind_before = kind;
         }
@@ -699,7 +717,7 @@ void ElementCommands::catalog_copy_action(bool cut)
         QStandardItem *parent = catalog_parent(element);
         const CatalogRow copied = element_row_copyable(parent, element->row());
         if (copied.isEmpty()) {
-            emit m_document.paste_buttons_signal(QString());
+            m_catalog.paste_buttons_changed(QString());
             return;
         }
         const QString key = ElementPlacer::element_key(copied);
@@ -710,13 +728,13 @@ void ElementCommands::catalog_copy_action(bool cut)
         copied_kind = kind;
     }
     if (!copied_kind.isEmpty())
-        emit m_document.paste_buttons_signal(copied_kind);
+        m_catalog.paste_buttons_changed(copied_kind);
 }
 
 void ElementCommands::catalog_paste(const QString &kind)
 {
     const QPair<ClipboardDatas *, ClipboardDatas *> clipboards =
-        m_document.clipboards().get_clipboard(kind);
+        m_catalog.clipboards.get_clipboard(kind);
     if (clipboards.first != nullptr)
         elements_paste(clipboards.first, clipboards.second);
 }
@@ -725,16 +743,16 @@ bool ElementCommands::hierarchy_paste_action(const QString &title, const QString
                                              const QString &id, bool whole)
 {
     const QPair<ClipboardDatas *, ClipboardDatas *> clipboards =
-        m_document.clipboards().get_clipboard(kind);
+        m_catalog.clipboards.get_clipboard(kind);
     if (clipboards.first == nullptr || clipboards.second == nullptr)
         return false;
     const bool attributes = kind == attribute_code;
     bool pasted = false;
     if (whole) {
-        pasted = attributes ? m_document.attribute_rows().attribute_paste()
+        pasted = attributes ? m_catalog.attribute_rows.attribute_paste()
                             : elements_paste(clipboards.first, clipboards.second);
     } else if (clipboards.first->check_title_exist(title)) {
-        pasted = attributes ? m_document.attribute_rows().attribute_paste(title, id)
+        pasted = attributes ? m_catalog.attribute_rows.attribute_paste(title, id)
                             : elements_paste(clipboards.first, clipboards.second, title, id);
     } else {
         log_element(QStringLiteral("hierarchy_paste_action"), QStringLiteral("no entry ") + title);
@@ -744,7 +762,7 @@ bool ElementCommands::hierarchy_paste_action(const QString &title, const QString
         log_element(QStringLiteral("hierarchy_paste_action"), QStringLiteral("not pasted"));
         return false;
     }
-    m_document.clipboards().clipboard_current = kind;
+    m_catalog.clipboards.clipboard_current = kind;
     return true;
 }
 
@@ -756,7 +774,7 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
         return false;
     // A clipboard of hundreds of thousands of rows (a whole list added) is read for a second or
     // two: under the busy window, which goes before the questions.
-    std::optional<BusyWindow> reading(std::in_place, m_document.loading.get(),
+    std::optional<BusyWindow> reading(std::in_place, m_catalog.busy_window(),
                                       clipboard->len_datas());
     ElementPastePlan plan(*clipboard, clipboard_cut, title, id, model());
     if (plan.rows().isEmpty())
@@ -764,9 +782,8 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
     if (!plan.moving() && clipboard_cut != nullptr)
         clipboard_cut->clear();
     // What the rows bring that the host or an XML file cannot hold, told once at the end.
-    OutOfBoundsValues brought(
-        m_document.tarvelo_datas != nullptr ? &m_document.tarvelo_datas->attributes_dict : nullptr,
-        model()->region());
+    OutOfBoundsValues brought(host() != nullptr ? &host()->attributes_dict : nullptr,
+                              model()->region());
     plan.leave_out_without_code(brought);
     reading.reset();
     if (plan.rows().isEmpty()) {
@@ -787,7 +804,7 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
     }
     plan.branches_set(with_children);
     QList<PasteDestination> records =
-        ElementPasteQuestions::destinations_ask(m_document.selected_elements(), model()->root(),
+        ElementPasteQuestions::destinations_ask(m_catalog.selected_elements(), model()->root(),
                                                 clipboard->type_element(), plan.title_count());
     if (records.isEmpty())
         return false;
@@ -801,7 +818,7 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
         if (records.isEmpty())
             return false;
     }
-    BusyWindow busy(m_document.loading.get(),
+    BusyWindow busy(m_catalog.busy_window(),
                     plan.touched(int(records.size()), BusyWindow::element_rows_threshold));
     // Nothing is placed when one of the rows would nest the catalog too deep to be opened.
     // The branches, a whole price list's included, are walked under the busy window painted.
@@ -814,13 +831,13 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
     // So are the texts read through every row of the branches.
     brought.set_progress(hooks.building);
     plan.make_storable(brought, rows_given);
-    const MaterialRegistry names_registry = m_document.registry();
+    const MaterialRegistry names_registry = registry();
     ElementPlacer placer(names_registry, hooks);
     placer.set_rows_given(rows_given);
     std::optional<CatalogHistory::Command> command;
-    command.emplace(m_document.history());
+    command.emplace(m_catalog.history);
     ElementPastePlacement placement(plan, model(), placer, names_registry,
-                                    m_document.history().recorder());
+                                    m_catalog.history.recorder());
     placement.place(records);
     if (plan.moving())
         cut_end(clipboard_cut);
@@ -834,12 +851,12 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
     // looked up again.
     const QVector<QStandardItem *> placed_cells = placement.placed_cells();
     if (!placed_cells.isEmpty())
-        m_document.tree_select_list(placed_cells, placed_cells.size() > 1, true);
+        m_catalog.select_cells(placed_cells, placed_cells.size() > 1, true);
     else
-        m_document.tree_select_list(placed_guids, placed_guids.size() > 1, true);
+        m_catalog.select(placed_guids, placed_guids.size() > 1, true);
     hooks.building();
     // Values the host cannot hold came with the copies: said once, after the command.
-    if (!placed_guids.isEmpty() && m_document.tarvelo_datas != nullptr)
+    if (!placed_guids.isEmpty() && host() != nullptr)
         placement.check(brought);
     command.reset();
     busy.end();
@@ -852,7 +869,7 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
 
 ElementPlacer::Hooks ElementCommands::placer_hooks()
 {
-    HistoryRecorder &recorder = m_document.history().recorder();
+    HistoryRecorder &recorder = m_catalog.history.recorder();
     ElementPlacer::Hooks hooks;
     hooks.record_paste = [&recorder](const QStandardItem *element) {
         recorder.history_add_ele(element, true);
@@ -864,8 +881,8 @@ ElementPlacer::Hooks ElementCommands::placer_hooks()
                                  element, row);
     };
     hooks.expand = [this](QStandardItem *destination) {
-        if (m_document.hierarchy != nullptr)
-            m_document.hierarchy->expand_list({destination->data(guid_role).toString()});
+        if (m_catalog.view() != nullptr)
+            m_catalog.view()->expand_list({destination->data(guid_role).toString()});
     };
     hooks.record_modify = [&recorder](const QStandardItem *element,
                                       const QList<AttributeModifyData> &rows,
@@ -880,7 +897,8 @@ ElementPlacer::Hooks ElementCommands::placer_hooks()
     };
     // Copies are built outside the tree: what the windows paint meanwhile is as it was.
     hooks.building = [this] {
-        if (m_document.loading && m_document.loading->isVisible())
+        const Splash *busy = m_catalog.busy_window();
+        if (busy != nullptr && busy->isVisible())
             BusyWindow::keep_painted();
     };
     return hooks;

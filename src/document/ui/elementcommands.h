@@ -9,13 +9,22 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
-class CatalogDatas;
+#include <functional>
+
+class AttributeRowCommands;
+class CatalogClipboards;
+class CatalogHistory;
 class Creation;
 struct AddPlace;
 class CatalogModel;
 class ClipboardDatas;
+class Hierarchy;
+class MaterialRegistry;
 class QStandardItem;
+class Splash;
+class TarveloDatas;
 
 // The commands of the open catalog on its elements: adding folders, materials, components and
 // links, moving them, deleting, copying, cutting and pasting them, gathering materials into new
@@ -26,8 +35,28 @@ class ElementCommands
     Q_DECLARE_TR_FUNCTIONS(ElementCommands)
 
 public:
-    // `document`: the open catalog the commands change.
-    explicit ElementCommands(CatalogDatas &document);
+    // What the commands need of the open catalog, the pointers asked when needed (the model
+    // changes with each open; the view, the host's data and the busy window may be none): the
+    // tree they change, its view and selection, the host's data that builds new rows, the busy
+    // window shown over long commands, the history they record in, the clipboards, the
+    // attribute row commands that paste copied rows, and the paste buttons of a kind whose
+    // clipboards changed.
+    struct Catalog
+    {
+        std::function<CatalogModel *()> model;
+        std::function<Hierarchy *()> view;
+        std::function<QList<QStandardItem *>()> selected_elements;
+        std::function<void(const QStringList &guids, bool scroll_to, bool expand)> select;
+        std::function<void(const QVector<QStandardItem *> &cells, bool scroll_to, bool expand)>
+            select_cells;
+        std::function<TarveloDatas *()> host;
+        std::function<Splash *()> busy_window;
+        CatalogHistory &history;
+        CatalogClipboards &clipboards;
+        AttributeRowCommands &attribute_rows;
+        std::function<void(const QString &kind)> paste_buttons_changed;
+    };
+    explicit ElementCommands(Catalog catalog);
 
     // --- Adding and moving elements
 
@@ -85,6 +114,9 @@ public:
 
 private:
     CatalogModel *model() const;
+    TarveloDatas *host() const;
+    // The name registries of the open catalog's tree.
+    MaterialRegistry registry() const;
     // The folders of an add with nothing selected, at the end of the root; the guid of the
     // last one added, empty when none was.
     QString folders_add_at_root(const QList<TitleEntry> &titles, Creation *creation,
@@ -96,6 +128,11 @@ private:
                             Creation *creation, int *added_count);
     // The placer's hooks: what it places records itself, the destinations open in the tree.
     ElementPlacer::Hooks placer_hooks();
+    // The selected elements a delete takes, those below another selected one left out.
+    QList<QStandardItem *> deleted_elements() const;
+    // Selects, after a delete, the row now at the first removed one's place under its parent,
+    // else the one before, else the parent.
+    void select_after_delete(QStandardItem *first_parent, int first_row);
 
-    CatalogDatas &m_document;
+    Catalog m_catalog;
 };

@@ -11,7 +11,7 @@ class Splash;
 // Shows the busy window for the length of one command that touches many elements, and closes
 // it when the command ends, however it ends:
 //
-//     BusyWindow busy(document->loading.get(), touched_rows);
+//     BusyWindow busy(document->loading(), touched_rows);
 //     ... the work ...
 //     busy.end();     // before a question, which must not wait under the busy window
 //

@@ -16,7 +16,7 @@ bool export_catalog(WriterWorld &world)
     Mainwindow window(false, true, world.path(sample_world::catalog));
     if (window.start_failed())
         return false;
-    const ExportCatalog writer(window.catalog->catalog_model(), window.catalog->tarvelo_datas,
+    const ExportCatalog writer(window.catalog->catalog_model(), window.catalog->tarvelo_datas(),
                                world.path(target), QStringLiteral("Extern"));
     return writer.result();
 }
