@@ -865,6 +865,44 @@ struct FolderStep
     int runs = 0;
 };
 
+// What a run found other than it should be: the first few problems, printed with the figures.
+class WrongFindings
+{
+public:
+    // Whether `right`; the problem noted when not.
+    bool check(bool right, const QString &problem)
+    {
+        if (!right && m_problems.size() < 8)
+            m_problems.append(problem);
+        return right;
+    }
+    // Whether the top-level folder `name` holds `expected` elements.
+    bool holds(const Session &session, const char *when, const QString &name, int expected)
+    {
+        const int found = int(elements_of(session.top_level(name)).size());
+        return check(found == expected, QStringLiteral("%1: \"%2\" holds %3 elements, not %4")
+                                            .arg(QLatin1String(when), name)
+                                            .arg(found)
+                                            .arg(expected));
+    }
+    // Whether `selected` elements of the folder `name` are selected, as `expected`.
+    bool selected(int selected, const QString &name, int expected)
+    {
+        return check(
+            selected == expected,
+            QStringLiteral("%1 selected in \"%2\", not %3").arg(selected).arg(name).arg(expected));
+    }
+    bool none() const { return m_problems.isEmpty(); }
+    void print() const
+    {
+        for (const QString &problem : m_problems)
+            std::printf("  WRONG: %s\n", qPrintable(problem));
+    }
+
+private:
+    QStringList m_problems;
+};
+
 // Commands on N materials of one folder "Gros" (N = `count`) beside a folder "Autre" of ten
 // materials, at the end of the realistic catalog of `base` materials; see the header.
 void run_one_folder(BenchSample &sample, int base, int count)
@@ -927,29 +965,19 @@ void run_one_folder(BenchSample &sample, int base, int count)
         sixty,
         sixty_undo
     };
-    QStringList wrong;
+    WrongFindings wrong;
     const auto folder = [&session](const QString &name) { return session.top_level(name); };
-    const auto count_of = [&folder](const QString &name) {
-        return int(elements_of(folder(name)).size());
-    };
     const auto expect = [&](const char *when, const QString &name, int expected) {
-        const int found = count_of(name);
-        if (found != expected && wrong.size() < 8)
-            wrong.append(QStringLiteral("%1: \"%2\" holds %3 elements, not %4")
-                             .arg(QLatin1String(when), name)
-                             .arg(found)
-                             .arg(expected));
-        return found == expected;
+        return wrong.holds(session, when, name, expected);
     };
     // Whether the big folder begins with the material of that number.
     const auto expect_first = [&](const char *when, int number) {
         const QList<QStandardItem *> elements = elements_of(folder(big_one_folder));
         const QString wanted = QStringLiteral("Article %1").arg(number);
         const QString found = elements.isEmpty() ? QString() : elements.first()->text();
-        if (found != wanted && wrong.size() < 8)
-            wrong.append(QStringLiteral("%1: \"%2\" begins with \"%3\", not \"%4\"")
-                             .arg(QLatin1String(when), big_one_folder, found, wanted));
-        return found == wanted;
+        return wrong.check(found == wanted,
+                           QStringLiteral("%1: \"%2\" begins with \"%3\", not \"%4\"")
+                               .arg(QLatin1String(when), big_one_folder, found, wanted));
     };
     // A click on the button, measured as the step `index`.
     const auto measured = [&](int index, QPushButton *button) {
@@ -992,19 +1020,13 @@ void run_one_folder(BenchSample &sample, int base, int count)
         QTest::qWait(300);
         Session::settle();
         const int selected = int(session.document()->selected_elements().size());
-        const int expected = std::min(wanted, int(elements.size()));
-        if (selected != expected && wrong.size() < 8)
-            wrong.append(QStringLiteral("%1 selected in \"%2\", not %3")
-                             .arg(selected)
-                             .arg(name)
-                             .arg(expected));
-        return selected == expected;
+        return wrong.selected(selected, name, std::min(wanted, int(elements.size())));
     };
 
     bool given = false;
     const int wanted_runs = qEnvironmentVariableIntValue("BENCH_ONE_FOLDER_RUNS", &given);
     const int targets = std::min(copies_targets, count);
-    for (int run = 0; run < (given ? wanted_runs : runs) && wrong.isEmpty(); ++run) {
+    for (int run = 0; run < (given ? wanted_runs : runs) && wrong.none(); ++run) {
         Ui_MainWindow *ui = session.ui();
         // Delete, undo, redo; the undo again, unmeasured.
         if (!select_in(big_one_folder, count))
@@ -1111,8 +1133,7 @@ void run_one_folder(BenchSample &sample, int base, int count)
                     step.wall.median(), step.processor.best, step.hold.first, step.hold.best,
                     qPrintable(busy));
     }
-    for (const QString &problem : qAsConst(wrong))
-        std::printf("  WRONG: %s\n", qPrintable(problem));
+    wrong.print();
     std::fflush(stdout);
 }
 
@@ -1183,18 +1204,9 @@ void run_whole_list(BenchSample &sample, int base, int count)
         deletion_redo,
         deletion_save
     };
-    QStringList wrong;
-    const auto count_of = [&session](const QString &name) {
-        return int(elements_of(session.top_level(name)).size());
-    };
+    WrongFindings wrong;
     const auto expect = [&](const char *when, const QString &name, int expected) {
-        const int found = count_of(name);
-        if (found != expected && wrong.size() < 8)
-            wrong.append(QStringLiteral("%1: \"%2\" holds %3 elements, not %4")
-                             .arg(QLatin1String(when), name)
-                             .arg(found)
-                             .arg(expected));
-        return found == expected;
+        return wrong.holds(session, when, name, expected);
     };
     const auto measured = [&](int index, QPushButton *button) {
         QTest::qWait(300);
@@ -1229,18 +1241,13 @@ void run_whole_list(BenchSample &sample, int base, int count)
         session.press(Qt::Key_End, Qt::ShiftModifier);
         QTest::qWait(300);
         Session::settle();
-        const int selected = int(session.document()->selected_elements().size());
-        if (selected != count && wrong.size() < 8)
-            wrong.append(QStringLiteral("%1 selected in \"%2\", not %3")
-                             .arg(selected)
-                             .arg(list_folder)
-                             .arg(count));
-        return selected == count;
+        return wrong.selected(int(session.document()->selected_elements().size()), list_folder,
+                              count);
     };
 
     bool given = false;
     const int wanted_runs = qEnvironmentVariableIntValue("BENCH_WHOLE_LIST_RUNS", &given);
-    for (int run = 0; run < (given ? wanted_runs : 1) && wrong.isEmpty(); ++run) {
+    for (int run = 0; run < (given ? wanted_runs : 1) && wrong.none(); ++run) {
         Ui_MainWindow *ui = session.ui();
         if (!select_list())
             break;
@@ -1282,8 +1289,7 @@ void run_whole_list(BenchSample &sample, int base, int count)
                     "of the busy window %6.3f s, %d paints\n",
                     step.label, step.wall.first, step.processor.first, step.hold.first,
                     step.paints);
-    for (const QString &problem : qAsConst(wrong))
-        std::printf("  WRONG: %s\n", qPrintable(problem));
+    wrong.print();
     std::fflush(stdout);
 }
 
