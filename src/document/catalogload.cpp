@@ -494,6 +494,9 @@ bool CatalogLoad::stream_catalog(QFile &file, QString &error)
         return false;
     }
     stream.context = parse.context();
+    // A file too big for the check to keep its events is parsed here: the busy window's bar
+    // follows the bytes read.
+    parse.show_progress();
     const bool read_failed = !parse.run();
     // Folders still open belong to a file cut short.
     while (stream.levels.size() > 1)
