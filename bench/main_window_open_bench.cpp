@@ -24,8 +24,9 @@
 // - document: the document's open of the big catalog in that window, up to the tree laid out
 //   but not painted (the figure of catalog_file_bench).
 //
-// Each figure comes with the processor time of the process during its own run (`cpu_s`, which
-// for Ctrl+O holds the picker's own work), its peak resident memory (`peak_MiB`) and that peak
+// Each figure is measured five times (BENCH_RUNS sets another number), and comes with the
+// processor time of the process during its own run (`cpu_s`, which for Ctrl+O holds the
+// picker's own work), its peak resident memory (`peak_MiB`) and that peak
 // less the resident memory when the run began (`added_MiB`). With CATALOG_BENCH_COPY set to a
 // path, the big catalog is copied there. Under a varying load,
 // --benchmark_enable_random_interleaving=true mixes the runs of the figures compared.
@@ -41,6 +42,7 @@
 
 #include "benchfigures.h"
 #include "benchholds.h"
+#include "benchprofile.h"
 #include "benchsample.h"
 
 #include <QApplication>
@@ -51,6 +53,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -71,6 +74,17 @@ const int big_catalog = [] {
     return given && wanted > 0 ? wanted : 10000;
 }();
 constexpr int small_catalog = 10;
+
+// Each figure is measured five times; BENCH_RUNS sets another number (one run of the biggest
+// catalogs under a shared machine's lock).
+void measured_runs(benchmark::internal::Benchmark *benchmark)
+{
+    bool given = false;
+    const int wanted = qEnvironmentVariableIntValue("BENCH_RUNS", &given);
+    measured_five_times(benchmark);
+    if (given && wanted > 0)
+        benchmark->Repetitions(wanted);
+}
 
 struct Catalogs
 {
@@ -242,10 +256,16 @@ void BM_CtrlO(benchmark::State &state)
             const double resident_before = resident_mib();
             const double heap_before = heap_in_use_mib();
             holds->start();
-            QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
-            const double seconds = paint->wait();
+            double seconds = 0;
+            {
+                const ProfiledSpan profiled("ctrl_o");
+                QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+                seconds = paint->wait();
+            }
             longest_hold = std::max(longest_hold, holds->stop());
-            // What the reading let go once the tree was painted, and the former tree.
+            // What the reading let go beside the window's thread, and the former tree once the
+            // new one was painted.
+            QThreadPool::globalInstance()->waitForDone();
             QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             settled.resident = std::max(settled.resident, resident_mib() - resident_before);
@@ -292,13 +312,13 @@ void BM_DocumentOpen(benchmark::State &state)
     window_close();
 }
 
-BENCHMARK(BM_BareParse)->Apply(measured_five_times);
-BENCHMARK(BM_Xmllint)->Apply(measured_five_times);
-BENCHMARK(BM_Start)->Arg(small_catalog)->Apply(measured_five_times);
-BENCHMARK(BM_Start)->Arg(big_catalog)->Apply(measured_five_times);
-BENCHMARK(BM_CtrlO)->Arg(0)->Apply(measured_five_times);
-BENCHMARK(BM_CtrlO)->Arg(1)->Apply(measured_five_times);
-BENCHMARK(BM_DocumentOpen)->Apply(measured_five_times);
+BENCHMARK(BM_BareParse)->Apply(measured_runs);
+BENCHMARK(BM_Xmllint)->Apply(measured_runs);
+BENCHMARK(BM_Start)->Arg(small_catalog)->Apply(measured_runs);
+BENCHMARK(BM_Start)->Arg(big_catalog)->Apply(measured_runs);
+BENCHMARK(BM_CtrlO)->Arg(0)->Apply(measured_runs);
+BENCHMARK(BM_CtrlO)->Arg(1)->Apply(measured_runs);
+BENCHMARK(BM_DocumentOpen)->Apply(measured_runs);
 
 void summary()
 {

@@ -4,6 +4,7 @@
 #include "catalogrows.h"
 
 #include "foundation/itemroles.h"
+#include "foundation/workpulse.h"
 
 #include <QMutex>
 #include <QStandardItemModel>
@@ -238,7 +239,10 @@ QSet<CatalogItem *> NameIndex::cells_named(const QString &text) const
 void NameIndex::build()
 {
     drop();
+    // Built at the first question after a big change: after an open, over hundreds of thousands
+    // of elements, with the busy window kept painted.
     walk_elements(m_model->invisibleRootItem(), [this](CatalogItem *cell) {
+        WorkPulse::beat();
         // Held by the index of the catalog it came from, away there.
         if (cell->m_indexed)
             leave_other_index(cell);
