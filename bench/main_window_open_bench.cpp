@@ -37,6 +37,7 @@
 #include "foundation/ui/splash.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
+#include "platform/systemmemory.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
 
@@ -163,13 +164,59 @@ void window_close()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The longest time the window went without a paint of a busy window, from the first paint of
+// one to the end: the start's open, without the building of the windows before it (which shows
+// none).
+class BusyPaintGaps : public QObject
+{
+public:
+    BusyPaintGaps() { QCoreApplication::instance()->installEventFilter(this); }
+    ~BusyPaintGaps() override { QCoreApplication::instance()->removeEventFilter(this); }
+    BusyPaintGaps(const BusyPaintGaps &) = delete;
+    BusyPaintGaps &operator=(const BusyPaintGaps &) = delete;
+
+    // The longest gap, in seconds, up to now.
+    double stop()
+    {
+        note();
+        return m_longest;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<Splash *>(watched) != nullptr)
+            note();
+        return false;
+    }
+
+private:
+    void note()
+    {
+        if (!m_clock.isValid()) {
+            m_clock.start();
+            return;
+        }
+        m_longest = std::max(m_longest, double(m_clock.restart()) / 1e3);
+    }
+
+    QElapsedTimer m_clock;
+    double m_longest = 0;
+};
+
+// The longest hold of the last start's open (BusyPaintGaps).
+double start_hold = 0;
+
 // The program's start with `catalog=<path>`, up to the first paint of the tree; seconds.
 double start(const QString &path)
 {
     FirstPaint paint(path);
+    BusyPaintGaps holds;
     paint.start();
     window = std::make_unique<Mainwindow>(false, true, path);
-    return paint.wait();
+    const double seconds = paint.wait();
+    start_hold = holds.stop();
+    return seconds;
 }
 
 void BM_BareParse(benchmark::State &state)
@@ -229,8 +276,17 @@ void BM_Start(benchmark::State &state)
     const int count = int(state.range(0));
     const QString path = count == big_catalog ? catalogs().big : catalogs().small;
     window_close();
+    double longest_hold = 0;
     measure(
-        state, "start/" + std::to_string(count), [&path] { return start(path); }, window_close);
+        state, "start/" + std::to_string(count),
+        [&path, &longest_hold] {
+            const double seconds = start(path);
+            longest_hold = std::max(longest_hold, start_hold);
+            return seconds;
+        },
+        window_close);
+    // The longest time the start's open held the window without a paint of its busy window.
+    state.counters["hold_s"] = longest_hold;
     state.counters["rows_shown"] = window->ui->hierarchy->model()->rowCount();
     window_close();
 }
@@ -387,6 +443,8 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program starts.
+    merge_freed_blocks_at_once();
     QApplication application(argc, argv);
     Catalogs &files = catalogs();
     files.big = files.sample.write_catalog(big_catalog);
