@@ -14,7 +14,8 @@
 // - start/10000, start/10: the main window built with `catalog=<file>` (host definitions,
 //   windows, the open), then its event loop up to the first paint of the main tree showing the
 //   catalog's rows; by then the title names the catalog. The start of 10 materials is the fixed
-//   cost of a start, which the summary takes off the big one's;
+//   cost of a start, which the summary takes off the big one's; `hold_s`, the longest time the
+//   window went without a paint of a busy window from the open's first one to the tree's paint;
 // - ctrl_o: in a window started with the 10-material catalog, Ctrl+O, and the big catalog
 //   chosen in the picker: from the choice to the first paint of the new tree; ctrl_o/over_big:
 //   the same in a window that shows the big catalog already, whose tree the open replaces;
@@ -26,9 +27,10 @@
 //
 // Each figure is measured five times (BENCH_RUNS sets another number), and comes with the
 // processor time of the process during its own run (`cpu_s`, which for Ctrl+O holds the
-// picker's own work), its peak resident memory (`peak_MiB`) and that peak
-// less the resident memory when the run began (`added_MiB`). With CATALOG_BENCH_COPY set to a
-// path, the big catalog is copied there. Under a varying load,
+// picker's own work), its peak resident memory (`peak_MiB`) and that peak less the resident
+// memory when the run began (`added_MiB`). With CATALOG_BENCH_COPY set to a
+// path, the big catalog is copied there. With BENCH_PERF_CTL (benchprofile.h), perf samples
+// the Ctrl+O step alone ("ctrl_o"). Under a varying load,
 // --benchmark_enable_random_interleaving=true mixes the runs of the figures compared.
 
 #include "catalogs/mainbar.h"
