@@ -14,7 +14,8 @@
 // - start/10000, start/10: the main window built with `catalog=<file>` (host definitions,
 //   windows, the open), then its event loop up to the first paint of the main tree showing the
 //   catalog's rows; by then the title names the catalog. The start of 10 materials is the fixed
-//   cost of a start, which the summary takes off the big one's;
+//   cost of a start, which the summary takes off the big one's; `hold_s`, the longest time the
+//   window went without a paint of a busy window from the open's first one to the tree's paint;
 // - ctrl_o: in a window started with the 10-material catalog, Ctrl+O, and the big catalog
 //   chosen in the picker: from the choice to the first paint of the new tree; ctrl_o/over_big:
 //   the same in a window that shows the big catalog already, whose tree the open replaces;
@@ -24,10 +25,12 @@
 // - document: the document's open of the big catalog in that window, up to the tree laid out
 //   but not painted (the figure of catalog_file_bench).
 //
-// Each figure comes with the processor time of the process during its own run (`cpu_s`, which
-// for Ctrl+O holds the picker's own work), its peak resident memory (`peak_MiB`) and that peak
-// less the resident memory when the run began (`added_MiB`). With CATALOG_BENCH_COPY set to a
-// path, the big catalog is copied there. Under a varying load,
+// Each figure is measured five times (BENCH_RUNS sets another number), and comes with the
+// processor time of the process during its own run (`cpu_s`, which for Ctrl+O holds the
+// picker's own work), its peak resident memory (`peak_MiB`) and that peak less the resident
+// memory when the run began (`added_MiB`). With CATALOG_BENCH_COPY set to a
+// path, the big catalog is copied there. With BENCH_PERF_CTL (benchprofile.h), perf samples
+// the Ctrl+O step alone ("ctrl_o"). Under a varying load,
 // --benchmark_enable_random_interleaving=true mixes the runs of the figures compared.
 
 #include "catalogs/mainbar.h"
@@ -36,11 +39,13 @@
 #include "foundation/ui/splash.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
+#include "platform/systemmemory.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
 
 #include "benchfigures.h"
 #include "benchholds.h"
+#include "benchprofile.h"
 #include "benchsample.h"
 
 #include <QApplication>
@@ -51,6 +56,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -71,6 +77,17 @@ const int big_catalog = [] {
     return given && wanted > 0 ? wanted : 10000;
 }();
 constexpr int small_catalog = 10;
+
+// Each figure is measured five times; BENCH_RUNS sets another number (one run of the biggest
+// catalogs under a shared machine's lock).
+void measured_runs(benchmark::internal::Benchmark *benchmark)
+{
+    bool given = false;
+    const int wanted = qEnvironmentVariableIntValue("BENCH_RUNS", &given);
+    measured_five_times(benchmark);
+    if (given && wanted > 0)
+        benchmark->Repetitions(wanted);
+}
 
 struct Catalogs
 {
@@ -149,13 +166,59 @@ void window_close()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The longest time the window went without a paint of a busy window, from the first paint of
+// one to the end: the start's open, without the building of the windows before it (which shows
+// none).
+class BusyPaintGaps : public QObject
+{
+public:
+    BusyPaintGaps() { QCoreApplication::instance()->installEventFilter(this); }
+    ~BusyPaintGaps() override { QCoreApplication::instance()->removeEventFilter(this); }
+    BusyPaintGaps(const BusyPaintGaps &) = delete;
+    BusyPaintGaps &operator=(const BusyPaintGaps &) = delete;
+
+    // The longest gap, in seconds, up to now.
+    double stop()
+    {
+        note();
+        return m_longest;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<Splash *>(watched) != nullptr)
+            note();
+        return false;
+    }
+
+private:
+    void note()
+    {
+        if (!m_clock.isValid()) {
+            m_clock.start();
+            return;
+        }
+        m_longest = std::max(m_longest, double(m_clock.restart()) / 1e3);
+    }
+
+    QElapsedTimer m_clock;
+    double m_longest = 0;
+};
+
+// The longest hold of the last start's open (BusyPaintGaps).
+double start_hold = 0;
+
 // The program's start with `catalog=<path>`, up to the first paint of the tree; seconds.
 double start(const QString &path)
 {
     FirstPaint paint(path);
+    BusyPaintGaps holds;
     paint.start();
     window = std::make_unique<Mainwindow>(false, true, path);
-    return paint.wait();
+    const double seconds = paint.wait();
+    start_hold = holds.stop();
+    return seconds;
 }
 
 void BM_BareParse(benchmark::State &state)
@@ -215,8 +278,17 @@ void BM_Start(benchmark::State &state)
     const int count = int(state.range(0));
     const QString path = count == big_catalog ? catalogs().big : catalogs().small;
     window_close();
+    double longest_hold = 0;
     measure(
-        state, "start/" + std::to_string(count), [&path] { return start(path); }, window_close);
+        state, "start/" + std::to_string(count),
+        [&path, &longest_hold] {
+            const double seconds = start(path);
+            longest_hold = std::max(longest_hold, start_hold);
+            return seconds;
+        },
+        window_close);
+    // The longest time the start's open held the window without a paint of its busy window.
+    state.counters["hold_s"] = longest_hold;
     state.counters["rows_shown"] = window->ui->hierarchy->model()->rowCount();
     window_close();
 }
@@ -242,10 +314,16 @@ void BM_CtrlO(benchmark::State &state)
             const double resident_before = resident_mib();
             const double heap_before = heap_in_use_mib();
             holds->start();
-            QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
-            const double seconds = paint->wait();
+            double seconds = 0;
+            {
+                const ProfiledSpan profiled("ctrl_o");
+                QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+                seconds = paint->wait();
+            }
             longest_hold = std::max(longest_hold, holds->stop());
-            // What the reading let go once the tree was painted, and the former tree.
+            // What the reading let go beside the window's thread, and the former tree once the
+            // new one was painted.
+            QThreadPool::globalInstance()->waitForDone();
             QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             settled.resident = std::max(settled.resident, resident_mib() - resident_before);
@@ -292,13 +370,13 @@ void BM_DocumentOpen(benchmark::State &state)
     window_close();
 }
 
-BENCHMARK(BM_BareParse)->Apply(measured_five_times);
-BENCHMARK(BM_Xmllint)->Apply(measured_five_times);
-BENCHMARK(BM_Start)->Arg(small_catalog)->Apply(measured_five_times);
-BENCHMARK(BM_Start)->Arg(big_catalog)->Apply(measured_five_times);
-BENCHMARK(BM_CtrlO)->Arg(0)->Apply(measured_five_times);
-BENCHMARK(BM_CtrlO)->Arg(1)->Apply(measured_five_times);
-BENCHMARK(BM_DocumentOpen)->Apply(measured_five_times);
+BENCHMARK(BM_BareParse)->Apply(measured_runs);
+BENCHMARK(BM_Xmllint)->Apply(measured_runs);
+BENCHMARK(BM_Start)->Arg(small_catalog)->Apply(measured_runs);
+BENCHMARK(BM_Start)->Arg(big_catalog)->Apply(measured_runs);
+BENCHMARK(BM_CtrlO)->Arg(0)->Apply(measured_runs);
+BENCHMARK(BM_CtrlO)->Arg(1)->Apply(measured_runs);
+BENCHMARK(BM_DocumentOpen)->Apply(measured_runs);
 
 void summary()
 {
@@ -367,6 +445,8 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program starts.
+    merge_freed_blocks_at_once();
     QApplication application(argc, argv);
     Catalogs &files = catalogs();
     files.big = files.sample.write_catalog(big_catalog);

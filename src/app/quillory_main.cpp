@@ -10,6 +10,7 @@
 #include "mainwindow/commandline.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/singleapplication.h"
+#include "platform/systemmemory.h"
 
 #include <QElapsedTimer>
 #include <QTranslator>
@@ -59,6 +60,7 @@ void choose_console_log(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    merge_freed_blocks_at_once();
     choose_console_log(argc, argv);
     // The constants module loads first.
     load_main_datas();

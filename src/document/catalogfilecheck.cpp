@@ -603,6 +603,9 @@ CatalogFileVerdict check_file(const QString &catalog_path, Check &check)
         return refused(QStringLiteral("file cannot be read"), unreadable);
     check.context = parse.context();
     check.parse = &parse;
+    // The events are kept for an open, whose busy window shows how far the check is.
+    if (check.events)
+        parse.show_progress();
     if (!parse.run())
         return refused(QStringLiteral("file cannot be read"), unreadable);
     if (check.root_seen && !check.catalog)

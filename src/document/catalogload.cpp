@@ -260,8 +260,8 @@ QString CatalogLoad::parse_failure_reason() const
 
 void CatalogLoad::release()
 {
-    // What only the reading needed goes once the tree is shown: a big catalog's tables take a
-    // while to free, and the user waits for the tree. The display file's nodes go last, after
+    // What only the reading needed goes beside the window's thread: a big catalog's tables take
+    // a while to free, and the user waits for the tree. The display file's nodes go last, after
     // the matcher that points into them.
     struct Scratch
     {
@@ -277,7 +277,7 @@ void CatalogLoad::release()
         std::move(m_attributes), std::move(m_link_index), std::move(m_material_names_upper)});
     m_matcher = DisplayMatcher();
     m_material_names_upper.clear();
-    PaintedRelease::hold(std::move(scratch));
+    PaintedRelease::let_go_aside(std::move(scratch));
 }
 
 // The state of one reading of the file, driven by the parser's events.
@@ -494,6 +494,9 @@ bool CatalogLoad::stream_catalog(QFile &file, QString &error)
         return false;
     }
     stream.context = parse.context();
+    // A file too big for the check to keep its events is parsed here: the busy window's bar
+    // follows the bytes read.
+    parse.show_progress();
     const bool read_failed = !parse.run();
     // Folders still open belong to a file cut short.
     while (stream.levels.size() > 1)
@@ -772,9 +775,16 @@ void CatalogLoad::links_load(xmlNodePtr links)
                           error_icon);
     if (!m_link_definitions)
         m_link_definitions = XmlDocument::create(QLatin1String(catalog_tag::links));
+    // The block comes at the end of the file and is copied as one piece of the read, seconds
+    // for the biggest catalogs: the busy window's bar follows the definitions meanwhile.
+    qint64 definitions = 0;
+    for (xmlNodePtr definition = links->children; definition; definition = definition->next)
+        definitions += is_element(definition, catalog_tag::link_def) ? 1 : 0;
+    WorkPulse::Progress progress(definitions);
     for (xmlNodePtr definition = links->children; definition; definition = definition->next) {
         if (!is_element(definition, catalog_tag::link_def))
             continue;
+        progress.advance();
         bool named = false;
         const QString name = xml_attribute(definition, catalog_key::name, &named);
         // The materials holding links met so far decide: later ones do not.

@@ -1,6 +1,7 @@
 #include "paintedrelease.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
 #include <QTimer>
 
 PaintedRelease::PaintedRelease(std::shared_ptr<void> held, QObject *parent)
@@ -30,6 +31,11 @@ void PaintedRelease::let_go_in_blocks(std::function<bool()> let_go_block, int de
         if (let_go_block())
             let_go_in_blocks(std::move(let_go_block), 0);
     });
+}
+
+void PaintedRelease::let_go_aside(std::shared_ptr<void> held)
+{
+    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable { held.reset(); });
 }
 
 bool PaintedRelease::event(QEvent *event)

@@ -22,6 +22,10 @@ public:
     // `let_go_block` frees one block and answers whether anything is left.
     static void let_go_in_blocks(std::function<bool()> let_go_block,
                                  int delay_ms = RecordRelease::start_delay_ms);
+    // Lets plain data go on a thread of its own at once: tables of strings and numbers, XML
+    // trees, nothing that belongs to the window's thread (no QObject, no picture). Freeing a big
+    // reading's millions of small blocks then holds neither the window nor the steps after it.
+    static void let_go_aside(std::shared_ptr<void> held);
 
     bool event(QEvent *event) override;
 

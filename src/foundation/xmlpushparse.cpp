@@ -1,5 +1,6 @@
 #include "xmlpushparse.h"
 
+#include "workpulse.h"
 #include "xmltools.h"
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <libxml/SAX2.h>
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -142,10 +144,15 @@ bool XmlPushParse::run()
     running_parser = m_context;
     const auto not_running = qScopeGuard([outer] { running_parser = outer; });
     QByteArray chunk(int(chunk_size), Qt::Uninitialized);
+    std::optional<WorkPulse::Progress> progress;
+    if (m_progress_shown)
+        progress.emplace(m_file.size() / 1024);
     while (m_context->wellFormed && !m_context->disableSAX) {
         const qint64 size = m_file.read(chunk.data(), chunk_size);
         if (size < 0)
             return false;
+        if (progress)
+            progress->set_done(m_file.pos() / 1024);
         if (size > 0 && xmlParseChunk(m_context, chunk.constData(), int(size), 0) != 0)
             break;
         if (decoder_failed())

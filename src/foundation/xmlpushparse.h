@@ -29,6 +29,9 @@ public:
     // Parses to the end of the file, or until the parser stops or meets an error. False when
     // the file could not be read or there is no parser.
     bool run();
+    // The run tells how far it is through the file (WorkPulse::Progress, in kibibytes): a busy
+    // window shown meanwhile fills its bar, for a parse of minutes.
+    void show_progress() { m_progress_shown = true; }
     // True while the parser is told that the file ends: an error raised then is that of a file
     // that ends before its document does.
     bool at_end() const { return m_at_end; }
@@ -59,6 +62,7 @@ private:
     QFile &m_file;
     xmlParserCtxtPtr m_context = nullptr;
     bool m_at_end = false;
+    bool m_progress_shown = false;
     bool m_undecodable = false;
     int m_undecodable_line = 0;
 

@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
@@ -82,5 +85,13 @@ bool address_space_has_room(qint64 bytes)
         return false;
     munmap(room, size_t(bytes));
     return true;
+#endif
+}
+
+void merge_freed_blocks_at_once()
+{
+#ifdef __GLIBC__
+    // No "fast bins": glibc keeps freed blocks of up to 128 bytes there unmerged.
+    mallopt(M_MXFAST, 0);
 #endif
 }

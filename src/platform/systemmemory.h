@@ -11,3 +11,10 @@ qint64 system_available_memory();
 // cleanly when an allocation fails halfway (Qt's item models), under a cap such as ulimit -v.
 // True when it cannot be told.
 bool address_space_has_room(qint64 bytes);
+
+// Small blocks are merged with their free neighbours as they are freed, instead of being kept
+// apart until some later, bigger request merges all of them at once: after a big catalog's
+// millions of small blocks were freed (the reading's tables, a catalog given up), that request
+// held the window half a second, wherever it came. Called first thing by the program; nothing
+// where the C library is not glibc.
+void merge_freed_blocks_at_once();

@@ -4,6 +4,7 @@
 #include "catalogrows.h"
 
 #include "foundation/itemroles.h"
+#include "foundation/workpulse.h"
 
 #include <QMutex>
 #include <QStandardItemModel>
@@ -238,12 +239,23 @@ QSet<CatalogItem *> NameIndex::cells_named(const QString &text) const
 void NameIndex::build()
 {
     drop();
-    walk_elements(m_model->invisibleRootItem(), [this](CatalogItem *cell) {
+    // Built at the first question after a big change: after an open, over hundreds of thousands
+    // of elements, with the busy window kept painted. A question asked meanwhile (from an event
+    // answered then) builds the whole index itself: this build then stops.
+    const int build = ++m_builds;
+    bool superseded = false;
+    walk_elements(m_model->invisibleRootItem(), [this, build, &superseded](CatalogItem *cell) {
+        if (superseded)
+            return;
         // Held by the index of the catalog it came from, away there.
         if (cell->m_indexed)
             leave_other_index(cell);
         insert(cell);
+        WorkPulse::beat();
+        superseded = m_builds != build;
     });
+    if (superseded)
+        return;
     // Thousands of rows taken out and put back (a delete and its undo) leave the tables at
     // their size, instead of shrinking them on the way out and growing them again.
     m_names.reserve(m_names.size());
@@ -273,6 +285,8 @@ void NameIndex::drop()
     m_passing.clear();
     m_passing_sorted = true;
     m_built = false;
+    // A build under way stops: the tree it walks is going.
+    ++m_builds;
 }
 
 bool NameIndex::alone()

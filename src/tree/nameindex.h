@@ -120,6 +120,10 @@ private:
     QHash<QString, QSet<CatalogItem *>> m_namesakes;
     QMultiHash<QUuid, CatalogItem *> m_guids;
     bool m_built = false;
+    // The builds begun and the index's drops: a question answered while the busy window is
+    // painted during a build builds the index whole itself, and the build it came into stops
+    // there; so does a build whose tree is reset meanwhile.
+    int m_builds = 0;
     // The entries marked away.
     int m_away = 0;
     // The passages alive, and the element cells that left the tree during them, their branches

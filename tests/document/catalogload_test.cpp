@@ -10,6 +10,7 @@
 #include "foundation/catalognames.h"
 #include "foundation/maindatas.h"
 #include "foundation/readlimits.h"
+#include "foundation/workpulse.h"
 #include "support/recordedmessages.h"
 
 #include "host/attributedatas.h"
@@ -824,4 +825,33 @@ TEST_F(CatalogLoadTest, RoomValuesWriteBackAsTheFileHoldsThem)
         found.sort();
         EXPECT_EQ(found, expected) << output.toStdString();
     }
+}
+
+// A big catalog's read tells how far it is (the busy window's bar fills "n sur N"), whether it
+// plays back the events of the open's check or parses a file too big for them to be kept.
+TEST_P(CatalogReadingTest, TheReadTellsHowFarItIs)
+{
+    QByteArray materials;
+    for (int material = 0; material < 20000; ++material)
+        materials += group("Ouvrage " + QString::number(material), {"202=m²"});
+    const QString path = catalog(head + folder("F", materials) + tail);
+    ASSERT_GT(QFile(path).size(), 2 * 1024 * 1024);
+    // How far the work said it was at each call of the beat's handler, while it said so.
+    QVector<std::pair<qint64, qint64>> told;
+    WorkPulse::set_handler([&told] {
+        if (WorkPulse::total() > 0)
+            told.append({WorkPulse::done(), WorkPulse::total()});
+    });
+    const ReadResult result = read(path);
+    WorkPulse::set_handler(nullptr);
+    ASSERT_TRUE(result.model);
+    EXPECT_EQ(result.model->elements_named("Ouvrage 19999").size(), 1);
+    ASSERT_FALSE(told.isEmpty()) << "a total for the bar";
+    // Part of the work, then more of it, up to the end.
+    const auto rising =
+        std::adjacent_find(told.cbegin(), told.cend(), [](const auto &former, const auto &next) {
+            return next.second == former.second && next.first > former.first;
+        });
+    EXPECT_NE(rising, told.cend()) << "the bar's value rises";
+    EXPECT_GE(told.last().first * 2, told.last().second) << "past half of it at the end";
 }

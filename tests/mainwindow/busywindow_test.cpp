@@ -10,6 +10,7 @@
 #include "document/catalogclipboards.h"
 #include "document/ui/catalogdatas.h"
 #include "foundation/elementkinds.h"
+#include "foundation/ui/browser.h"
 #include "foundation/ui/messagechildren.h"
 #include "foundation/ui/messageexisting.h"
 #include "foundation/ui/splash.h"
@@ -18,8 +19,10 @@
 #include "tree/clipboarddatas.h"
 #include "tree/view/hierarchy.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QExposeEvent>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -674,4 +677,136 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedWhileThousandsOfCopiesGoIntoTheTree
     ui->undo_bt->click();
     EXPECT_EQ(materials_of(folder.first()).size(), targets);
     EXPECT_EQ(materials_of(models.first()).size(), 60);
+}
+
+namespace {
+
+// A catalog of `folders` folders "Lot n" of `materials` materials "Ouvrage n.m" of two
+// components each, and its display file: every folder open, the last material selected.
+struct OpenFolders
+{
+    QByteArray catalog;
+    QByteArray display;
+    QString selected;
+};
+
+OpenFolders catalog_with_open_folders(int folders, int materials)
+{
+    OpenFolders files;
+    files.catalog = "<?xml version='1.0' encoding='UTF-8'?>\n"
+                    "<TarveloCatalog Region=\"FR\" version=\"1.0\">\n";
+    files.display = "<?xml version='1.0'?>\n<Quillorie>\n";
+    for (int folder = 0; folder < folders; ++folder) {
+        const QByteArray lot = "Lot " + QByteArray::number(folder);
+        files.catalog += "  <Node name=\"" + lot + "\">\n";
+        for (int material = 0; material < materials; ++material) {
+            const QByteArray name =
+                "Ouvrage " + QByteArray::number(folder) + "." + QByteArray::number(material);
+            files.catalog += "    <Group name=\"" + name +
+                             "\"><GroupDef><Attribute id=\"83\" value=\"" + name +
+                             "\"/></GroupDef><Position name=\"Bloc\"><PositionDef><Attribute "
+                             "id=\"202\" value=\"u\"/></PositionDef></Position><Position "
+                             "name=\"Mortier\"><PositionDef><Attribute id=\"202\" "
+                             "value=\"kg\"/></PositionDef></Position></Group>\n";
+            if (folder == folders - 1 && material == materials - 1)
+                files.selected = QString::fromUtf8(name);
+        }
+        files.catalog += "  </Node>\n";
+        files.display += "<Node name=\"" + lot + "\" expanded=\"True\"";
+        files.display += folder == folders - 1 ? "><Group name=\"" + files.selected.toUtf8() +
+                                                     "\" selected=\"True\"/></Node>\n"
+                                               : "/>\n";
+    }
+    files.catalog += "</TarveloCatalog>\n";
+    files.display += "</Quillorie>\n";
+    return files;
+}
+
+// Calls `painted` at each paint of the watched widget.
+class PaintCall : public QObject
+{
+public:
+    PaintCall(QWidget *watched, std::function<void()> painted)
+        : m_watched(watched), m_painted(std::move(painted))
+    {
+        watched->installEventFilter(this);
+    }
+    ~PaintCall() override { m_watched->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted();
+        return false;
+    }
+
+private:
+    QWidget *m_watched;
+    std::function<void()> m_painted;
+};
+
+} // namespace
+
+// Ctrl+O of a big catalog whose folders were all left open: the busy window fills its bar while
+// the file is checked, and is painted again while the new tree finds the rows to open again,
+// before it opens the first of them. The catalog then shows every folder open and its material
+// selected.
+TEST_F(BusyWindowTest, CtrlOOfACatalogWithItsFoldersOpenKeepsTheBusyWindowPainted)
+{
+    constexpr int folders = 4000;
+    constexpr int materials = 20;
+    const OpenFolders files = catalog_with_open_folders(folders, materials);
+    const QString path = environment.write_file("Catalogues/Ouvert.xml", files.catalog);
+    environment.write_file("Catalogues/QLY_settings/Ouvert_display.ini", files.display);
+
+    const CatalogModel *former = ui->hierarchy->cat_model();
+    const QProgressBar *bar = main->catalog->loading()->findChild<QProgressBar *>();
+    ASSERT_NE(bar, nullptr);
+    bool switched = false;
+    QObject::connect(main->catalog, &CatalogDatas::catalog_switch_signal,
+                     [&switched] { switched = true; });
+    // Paints while the file is checked with a total on the bar, and paints once the new tree is
+    // in the view but none of its saved rows is open yet.
+    int checking_with_total = 0;
+    int before_rows_open = 0;
+    const PaintCall paints(main->catalog->loading(), [&] {
+        if (!switched) {
+            checking_with_total += bar->maximum() > 0 ? 1 : 0;
+            return;
+        }
+        const Hierarchy *tree = ui->hierarchy;
+        if (tree->cat_model() == former)
+            return;
+        const QModelIndex first = tree->model()->index(0, 0);
+        if (!first.isValid() || !tree->isExpanded(first))
+            ++before_rows_open;
+    });
+
+    Browser::set_responder([&path](QFileDialog &dialog) {
+        dialog.selectFile(path);
+        return true;
+    });
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    QTest::keyClick(main.get(), Qt::Key_O, Qt::ControlModifier);
+    // A button's shortcut clicks it a moment later.
+    const bool opened = QTest::qWaitFor(
+        [&] { return main->catalog->files().catalog_path == path && !watch->shown(); }, 300000);
+    Browser::set_responder(nullptr);
+    ASSERT_TRUE(opened);
+    EXPECT_GE(checking_with_total, 1) << "a bar that fills while the file is checked";
+    EXPECT_GE(before_rows_open, 1) << "painted while the rows to open are found";
+
+    // Every folder open, the material selected.
+    const QAbstractItemModel *shown = ui->hierarchy->model();
+    ASSERT_EQ(shown->rowCount(), folders);
+    int open = 0;
+    for (int row = 0; row < folders; ++row)
+        open += ui->hierarchy->isExpanded(shown->index(row, 0)) ? 1 : 0;
+    EXPECT_EQ(open, folders);
+    QStringList selected;
+    for (const QStandardItem *cell : ui->hierarchy->get_qs_selection_list())
+        selected.append(cell->text());
+    EXPECT_EQ(selected, QStringList{files.selected});
 }

@@ -7,6 +7,7 @@
 #include "tree/nameindex.h"
 
 #include "foundation/itemroles.h"
+#include "foundation/workpulse.h"
 
 #include <gtest/gtest.h>
 
@@ -343,4 +344,39 @@ TEST(NameIndex, CopiesIndexedAheadAreFoundOnceInTheirTreeOnly)
             break;
         }
     }
+}
+
+// The index of a big tree beats as it is built (the busy window is painted meanwhile); a
+// question answered from that beat builds the whole index itself, and the build it came into
+// stops there instead of indexing its cells a second time.
+TEST(NameIndex, AQuestionAskedWhileTheIndexIsBuiltFindsTheWholeTree)
+{
+    constexpr int materials = 3000;
+    CatalogModel model;
+    CatalogRow folder = folder_row(QStringLiteral("Lot"));
+    QList<QStandardItem *> materials_cells;
+    for (int material = 0; material < materials; ++material) {
+        const CatalogRow row =
+            with_children(material_row(QStringLiteral("Ouvrage %1").arg(material)),
+                          {component_row(QStringLiteral("Bloc"))});
+        materials_cells.append(row.first());
+        folder.first()->appendRow(row);
+    }
+    model.appendRow(folder);
+
+    int asked = 0;
+    int found_inside = -1;
+    WorkPulse::set_handler([&] {
+        if (asked++ == 0)
+            found_inside = model.elements_named(QStringLiteral("Ouvrage 2999")).size();
+    });
+    const QList<QStandardItem *> first = model.elements_named(QStringLiteral("Ouvrage 0"));
+    WorkPulse::set_handler(nullptr);
+    ASSERT_GT(asked, 0) << "the build beats";
+    EXPECT_EQ(found_inside, 1);
+    EXPECT_EQ(first.size(), 1);
+    EXPECT_EQ(model.elements_named(QStringLiteral("Bloc")).size(), materials);
+    for (const QStandardItem *cell : qAsConst(materials_cells))
+        EXPECT_EQ(model.elements_by_uuid(CatalogItem::from(cell)->uuid()).size(), 1);
+    EXPECT_TRUE(model.name_index().mismatches().isEmpty());
 }

@@ -96,7 +96,12 @@ void BusyWindow::keep_painted()
     if (since.isValid() && since.elapsed() < 100)
         return;
     since.start();
-    show_progress(shown_splashes());
+    const QVector<Splash *> shown = shown_splashes();
+    show_progress(shown);
+    // Painted again even where nothing moved on it (work that does not tell how far it is, or
+    // a bar that waits for its next step): the window shows that the program goes on.
+    for (Splash *splash : shown)
+        splash->update();
     const OtherWindowsHeldBack held;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -236,12 +236,20 @@ QStringList HierarchyExpansion::get_qm_model_expanded_list() const
 {
     QStringList folders;
     QStringList materials;
-    expanded_rows(m_view.cat_model()->invisibleRootItem(), folders, materials);
+    // The whole tree is walked (an open's last step, a save's): the busy window is painted
+    // meanwhile.
+    expanded_rows(m_view.cat_model()->invisibleRootItem(), folders, materials, true);
     return folders + materials;
 }
 
 void HierarchyExpansion::expanded_rows(const QStandardItem *parent, QStringList &folders,
                                        QStringList &materials) const
+{
+    expanded_rows(parent, folders, materials, false);
+}
+
+void HierarchyExpansion::expanded_rows(const QStandardItem *parent, QStringList &folders,
+                                       QStringList &materials, bool beating) const
 {
     // The model's element rows are walked, not the view's rows: the proxies would map the rows
     // of every material on the way. Element rows follow an element's attribute rows.
@@ -249,6 +257,8 @@ void HierarchyExpansion::expanded_rows(const QStandardItem *parent, QStringList 
     while (first > 0 && CatalogItem::is_element(parent->child(first - 1, col_cat_value)))
         --first;
     for (int row = first; row < parent->rowCount(); ++row) {
+        if (beating)
+            WorkPulse::beat();
         const QStandardItem *cell = parent->child(row, col_cat_value);
         const ItemKind kind = CatalogItem::from(cell)->kind();
         if (kind == ItemKind::folder || kind == ItemKind::material) {
@@ -261,7 +271,7 @@ void HierarchyExpansion::expanded_rows(const QStandardItem *parent, QStringList 
                 (kind == ItemKind::folder ? folders : materials).append(guid_of(shown));
         }
         if (cell->hasChildren())
-            expanded_rows(cell, folders, materials);
+            expanded_rows(cell, folders, materials, beating);
     }
 }
 

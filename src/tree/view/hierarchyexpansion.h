@@ -80,6 +80,9 @@ public:
                        QStringList &materials) const;
 
 private:
+    // The same, beating as it goes (a whole catalog's walk) when `beating`.
+    void expanded_rows(const QStandardItem *parent, QStringList &folders, QStringList &materials,
+                       bool beating) const;
     // expand_all_children for a view row; answers the rows handled.
     QList<QPersistentModelIndex> expand_children(const QModelIndex &element, bool recursive,
                                                  const QString &type_ele);

@@ -12,6 +12,7 @@
 #include "foundation/elementkinds.h"
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/workpulse.h"
 
 #include <QHash>
 #include <QItemSelectionModel>
@@ -155,6 +156,9 @@ HierarchySelection::shown_rows_of(const QVector<QStandardItem *> &cells, bool wi
         found.elements.reserve(cells.size());
     const QString *kind = nullptr;
     for (int position = 0; position < cells.size(); ++position) {
+        // Mapping a row maps its parents first: the saved expansion of an open catalog maps
+        // every folder of it.
+        WorkPulse::beat();
         const QStandardItem *cell = cells.at(position);
         const QModelIndex row = shown(cell);
         found.rows.append(row);
