@@ -96,7 +96,13 @@ void BusyWindow::keep_painted()
     if (since.isValid() && since.elapsed() < 100)
         return;
     since.start();
-    show_progress(shown_splashes());
+    const QVector<Splash *> shown = shown_splashes();
+    show_progress(shown);
+    // The endless bar asks for its paints from its animation's timer: a pass of the event loop
+    // now and then, as here, often came when none was asked for, and the window went unpainted
+    // for two or three calls in a row. The paint is asked for here, and done in this pass.
+    for (Splash *splash : shown)
+        splash->update();
     const OtherWindowsHeldBack held;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
