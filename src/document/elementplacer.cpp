@@ -548,3 +548,11 @@ bool ElementPlacer::update_with(QStandardItem *destination, int index, const Cat
         m_hooks.expand(destination);
     return true;
 }
+
+void ElementPlacer::name_searches_release()
+{
+    for (auto search = m_name_searches.begin(); search != m_name_searches.end();) {
+        search = m_name_searches.erase(search);
+        WorkPulse::beat();
+    }
+}

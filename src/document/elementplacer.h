@@ -122,6 +122,10 @@ public:
     // The names of the copied links left out because the catalog has no material of their name
     // any more, for the caller to tell.
     const QStringList &links_without_material() const { return m_links_without_material; }
+    // Lets go of where the searches of free names stopped, an entry at a time with a beat each:
+    // those of a whole list's copies take tenths of a second to free, to be done while the
+    // busy window shows.
+    void name_searches_release();
     // The clipboard key of an element row: its name, or its name, " - " and its description
     // (attribute 207; a link's description cell) when that is not empty.
     static QString element_key(const CatalogRow &row);

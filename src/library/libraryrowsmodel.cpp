@@ -724,6 +724,22 @@ QStandardItem *LibraryRowsModel::made(Node node, bool branch, const std::functio
 
 void LibraryRowsModel::forget_made(const std::function<void()> &building)
 {
+    if (building) {
+        // A whole list's made rows are noted in tables of hundreds of thousands of entries,
+        // which take a few tenths of a second to let go: a block at a time.
+        constexpr int block = 4096;
+        int erased = 0;
+        for (auto cell = m_made_cells.begin(); cell != m_made_cells.end();) {
+            cell = m_made_cells.erase(cell);
+            if (++erased % block == 0)
+                building();
+        }
+        for (auto alone = m_made_alone.begin(); alone != m_made_alone.end();) {
+            alone = m_made_alone.erase(alone);
+            if (++erased % block == 0)
+                building();
+        }
+    }
     m_made_cells.clear();
     m_made_alone.clear();
     if (building) {

@@ -894,8 +894,11 @@ bool LibraryTab::add_items_action()
     BusyWindow busy(loading.get(), made_rows);
     const QList<QStandardItem *> elements = m_tree->selected_elements(painted);
     painted();
-    const auto made_freed = [this, made_rows, &painted] {
+    // The entries given to the paste go with the rows made for them.
+    const auto made_freed = [this, made_rows, &painted](ClipboardDatas *entries = nullptr) {
         BusyWindow freeing(loading.get(), made_rows);
+        if (entries != nullptr)
+            entries->clear();
         m_tree->added(painted);
     };
     if (elements.isEmpty()) {
@@ -932,7 +935,7 @@ bool LibraryTab::add_items_action()
     busy.end();
     emit ajouter_signal(clipboard, ClipboardDatas(clipboard.type_element()),
                         m_tree->children_answered(), m_tree->elements_given());
-    made_freed();
+    made_freed(&clipboard);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "clipboarddatas.h"
 
 #include "foundation/itemroles.h"
+#include "foundation/workpulse.h"
 
 #include <algorithm>
 
@@ -50,6 +51,7 @@ QStringList ClipboardDatas::get_titles_list(bool upper) const
         const std::optional<QString> title = title_of(entry);
         if (title)
             titles.append(upper ? title->toUpper() : *title);
+        WorkPulse::beat();
     }
     return titles;
 }
@@ -70,7 +72,12 @@ QList<const ClipboardValue *> ClipboardDatas::get_values_list() const
 
 void ClipboardDatas::clear()
 {
-    m_datas.clear();
+    // The entries of a whole list added take tenths of a second to let go: one at a time, from
+    // the last, each with a beat.
+    while (!m_datas.isEmpty()) {
+        m_datas.removeLast();
+        WorkPulse::beat();
+    }
 }
 
 bool ClipboardDatas::check_title_exist(const QString &title) const

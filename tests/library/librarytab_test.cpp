@@ -1495,6 +1495,68 @@ TEST_F(LibraryCompactTest, AWholeListEntersTheCatalogABlockAtATimeUnderTheBusyWi
     EXPECT_TRUE(model->name_index().mismatches().isEmpty());
 }
 
+// "Ajouter" of a whole list of 300,000 rows selected by a Shift+click: once the paste is done,
+// the rows made for it (and the entries handed to it) are let go while the tab's busy window
+// is painted again and again, not in one block after its first paint. Same rows added, one
+// step to undo.
+TEST_F(LibraryCompactTest, AWholeListAddedIsLetGoWithTheBusyWindowPainted)
+{
+    constexpr int rows = 300000;
+    const QModelIndex folder = show_numbered_list(rows);
+    LibraryRowsView &view = *tab->rows_view;
+    view.expand(folder);
+    // Every row given to the view, as the scroll bar brought to its end again and again does
+    // (a batch at each turn of the event loop).
+    while (view.model()->canFetchMore(folder)) {
+        view.model()->fetchMore(folder);
+        QCoreApplication::processEvents();
+    }
+    const auto click = [&view](const QModelIndex &row, Qt::KeyboardModifiers modifiers) {
+        view.scrollTo(row);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers,
+                          view.visualRect(row).center());
+    };
+    click(view.model()->index(0, 0, folder), Qt::NoModifier);
+    click(view.model()->index(rows - 1, 0, folder), Qt::ShiftModifier);
+    ASSERT_EQ(view.selected_count(), rows);
+    MessageLocation::set_responder([](MessageLocation &) { return QMessageBox::Yes; });
+    const auto answered = qScopeGuard([] { MessageLocation::set_responder(nullptr); });
+    select({"Vide"});
+    tab->current_qs = cell("Vide");
+    tab->mode_manage();
+    // The paints of the tab's busy window once every row was made, while they are let go.
+    bool all_made = false;
+    int paints_while_let_go = 0;
+    const EventWatch watch(tab->loading.get(), [&](QEvent *event) {
+        if (event->type() != QEvent::Paint)
+            return;
+        if (tab->rows_model->made_count() == rows)
+            all_made = true;
+        else if (all_made)
+            ++paints_while_let_go;
+    });
+    const int steps = document->history().undo_count();
+    QTest::mouseClick(tab->ui->ok, Qt::LeftButton);
+    EXPECT_TRUE(all_made);
+    EXPECT_GE(paints_while_let_go, 1) << "painted while the made rows are let go";
+    EXPECT_FALSE(tab->loading->isVisible());
+    EXPECT_EQ(tab->rows_model->made_count(), 0);
+
+    const QStandardItem *target = cell("Vide");
+    ASSERT_NE(target, nullptr);
+    QStringList added;
+    for (int row = 0; row < target->rowCount(); ++row) {
+        const QStandardItem *child = target->child(row, col_cat_value);
+        if (CatalogItem::is_kind(child, ItemKind::material))
+            added.append(child->text());
+    }
+    ASSERT_EQ(added.size(), rows);
+    EXPECT_EQ(added.first(), "ART-0");
+    EXPECT_EQ(added.at(123456), "ART-123456");
+    EXPECT_EQ(added.last(), "ART-" + QString::number(rows - 1));
+    EXPECT_EQ(document->history().undo_count(), steps + 1);
+}
+
 // A list of components comes as a folder holding them, and a catalog's folder takes no
 // components: the add of that folder, by double click or by the button, is refused with a word
 // before any row is made, instead of placing the folder empty. Its components still go into a

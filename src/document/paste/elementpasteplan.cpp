@@ -103,6 +103,7 @@ void ElementPastePlan::leave_out_without_code(OutOfBoundsValues &brought)
         if (row.cut == nullptr && OutOfBoundsValues::without_code(row.cells.value(col_cat_value)) &&
             !brought.make_storable(row.cells))
             m_rows.removeAt(k--);
+        WorkPulse::beat();
     }
 }
 
@@ -144,10 +145,15 @@ QList<int> ElementPastePlan::children_asked() const
 
 void ElementPastePlan::branches_set(const QList<int> &with_children)
 {
-    // A cut row moves whole.
-    const QSet<int> answered(with_children.cbegin(), with_children.cend());
+    // A cut row moves whole. The rows answered are marked in place: a whole list's hundreds of
+    // thousands of rows are put in no table.
+    QVector<bool> answered(m_rows.size(), false);
+    for (const int k : with_children) {
+        if (k >= 0 && k < answered.size())
+            answered[k] = true;
+    }
     for (int k = 0; k < m_rows.size(); ++k)
-        m_rows[k].branch = m_moving || m_rows.at(k).cut != nullptr || answered.contains(k);
+        m_rows[k].branch = m_moving || m_rows.at(k).cut != nullptr || answered.at(k);
 }
 
 PasteDestination
@@ -188,8 +194,41 @@ QList<QStringList> ElementPastePlan::namesakes(QList<PasteDestination> &records,
 {
     QList<QStringList> namesakes;
     QSet<const QStandardItem *> destinations_asked;
-    // A big destination meets many pasted names: each is looked up, not searched for.
-    const QSet<QString> pasted(titles.cbegin(), titles.cend());
+    // A big destination meets many pasted names: each is looked up, not searched for. The
+    // pasted names of a whole list (hundreds of thousands) are put in a table only when a
+    // destination has as many names, or when the few names of destinations were looked for
+    // among them once already.
+    std::optional<QSet<QString>> pasted;
+    bool pasted_scanned = false;
+    const auto found_among_pasted = [&](const QStringList &child_names) {
+        QStringList found;
+        if (child_names.isEmpty())
+            return found;
+        QSet<QString> hit;
+        if (!pasted && !pasted_scanned && child_names.size() < titles.size()) {
+            pasted_scanned = true;
+            const QSet<QString> here(child_names.cbegin(), child_names.cend());
+            for (const QString &name : titles) {
+                if (here.contains(name))
+                    hit.insert(name);
+            }
+        } else {
+            if (!pasted)
+                pasted.emplace(titles.cbegin(), titles.cend());
+            for (const QString &name : child_names) {
+                if (pasted->contains(name))
+                    hit.insert(name);
+            }
+        }
+        QSet<QString> seen;
+        for (const QString &name : child_names) {
+            if (hit.contains(name) && !seen.contains(name)) {
+                seen.insert(name);
+                found.append(name);
+            }
+        }
+        return found;
+    };
     asked->clear();
     // The records of one destination meet the same names: they are looked for once.
     QHash<const QStandardItem *, QStringList> found_at;
@@ -204,13 +243,7 @@ QList<QStringList> ElementPastePlan::namesakes(QList<PasteDestination> &records,
             if (record.child_names.contains(title.toUpper()))
                 found.append(title);
         } else {
-            QSet<QString> seen;
-            for (const QString &name : qAsConst(record.child_names)) {
-                if (pasted.contains(name) && !seen.contains(name)) {
-                    seen.insert(name);
-                    found.append(name);
-                }
-            }
+            found = found_among_pasted(record.child_names);
         }
         found_at.insert(destination, found);
         namesakes.append(found);

@@ -858,7 +858,11 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
     // Values the host cannot hold came with the copies: said once, after the command.
     if (!placed_guids.isEmpty() && host() != nullptr)
         placement.check(brought);
+    // The command's end follows the selection of every placed row: painted before it.
+    hooks.building();
     command.reset();
+    placer.name_searches_release();
+    hooks.building();
     busy.end();
     ElementPasteMessages::namesakes_kept(placement.kept_namesakes());
     ElementPasteMessages::links_without_material(placer.links_without_material());

@@ -98,8 +98,10 @@ void BusyWindow::keep_painted()
     since.start();
     const QVector<Splash *> shown = shown_splashes();
     show_progress(shown);
-    // Painted again even where nothing moved on it (work that does not tell how far it is, or
-    // a bar that waits for its next step): the window shows that the program goes on.
+    // Painted again at each call, even where nothing moved on it (work that does not tell how
+    // far it is, or a bar that waits for its next step): the endless bar asks for its paints
+    // from its animation's timer, and a pass of the event loop now and then often came when none
+    // was asked for. The paint is asked for here, and done in this pass.
     for (Splash *splash : shown)
         splash->update();
     const OtherWindowsHeldBack held;

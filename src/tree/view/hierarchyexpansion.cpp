@@ -64,8 +64,9 @@ void HierarchyExpansion::expand_end()
     // one step of its own: a shown busy window is painted meanwhile, nothing else handled.
     m_view.cat_filter_2()->set_row_beat(BusyWindow::repaint_shown);
     m_lay_out_now();
-    m_view.cat_filter_2()->set_row_beat(nullptr);
+    // So does the value column's fit to the rows.
     m_view.header_manage();
+    m_view.cat_filter_2()->set_row_beat(nullptr);
 }
 
 void HierarchyExpansion::expand_all()
@@ -190,6 +191,9 @@ bool HierarchyExpansion::expand_rows(const QVector<QModelIndex> &rows, const QSt
     // A few rows (those a command has just selected) are opened one by one: each lays out
     // only its own children, where the batch's single layout goes over every row shown.
     if (few_wanted && closed.size() <= few_rows_to_expand) {
+        // A folder of a whole list opened lays out, and fits the value column to, hundreds of
+        // thousands of rows: a shown busy window is painted meanwhile, nothing else handled.
+        m_view.cat_filter_2()->set_row_beat(BusyWindow::repaint_shown);
         {
             // Opened by the program after a command, as the batch opens them: not animated
             // (an animated opening draws the whole view into a picture first).
@@ -201,6 +205,7 @@ bool HierarchyExpansion::expand_rows(const QVector<QModelIndex> &rows, const QSt
             m_view.setAnimated(animated);
         }
         m_view.header_manage();
+        m_view.cat_filter_2()->set_row_beat(nullptr);
         return true;
     }
     Batch batch(this);
