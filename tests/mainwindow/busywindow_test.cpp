@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -494,7 +495,9 @@ TEST_F(BusyWindowTest, ABigUndoAndRedoFillTheBusyWindowsBar)
     ASSERT_TRUE(model->elements_named("Ouvrage 5").isEmpty());
 
     // The paints of the busy window with a total on its bar, and the values the bar took while
-    // it had one.
+    // it had one. Each paint is made slow, as on a loaded machine: the window is paced to ten
+    // paints a second, so a fast machine could otherwise end the step within one or two paints
+    // and leave the bar no time to be seen rising.
     const QProgressBar *bar = main->catalog->loading()->findChild<QProgressBar *>();
     ASSERT_NE(bar, nullptr);
     int paints_with_total = 0;
@@ -514,7 +517,10 @@ TEST_F(BusyWindowTest, ABigUndoAndRedoFillTheBusyWindowsBar)
 
     private:
         std::function<void()> m_painted;
-    } paint_watch([&] { paints_with_total += bar->maximum() > 0 ? 1 : 0; });
+    } paint_watch([&] {
+        paints_with_total += bar->maximum() > 0 ? 1 : 0;
+        QThread::msleep(100);
+    });
     main->catalog->loading()->installEventFilter(&paint_watch);
     QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
         if (bar->maximum() > 0 && value > 0)
