@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QExposeEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -469,6 +470,28 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedThroughAnOpenAndASave)
     EXPECT_EQ(watch->titles, QStringList{saving});
     EXPECT_GE(paints_in_save, 2) << "painted again while the catalog is written";
     EXPECT_FALSE(watch->shown());
+}
+
+// The tree of a big catalog goes a block of rows at a time once another catalog is open: the
+// window answers between the blocks instead of being held until the whole tree is freed.
+TEST_F(BusyWindowTest, TheFormerCatalogsTreeGoesWithTheWindowAnswering)
+{
+    main->catalog->catalog_load_start(
+        environment.write_file("Catalogues/Tres grand.xml", big_catalog(40000)));
+    const QPointer<CatalogModel> former = ui->hierarchy->cat_model();
+    ASSERT_EQ(former->elements_named("Ouvrage 39999").size(), 1);
+
+    const QString small = environment.write_file("Catalogues/Petit.xml", big_catalog(10));
+    main->catalog->catalog_load_start(small);
+    ASSERT_EQ(main->catalog->files().catalog_path, small);
+    ASSERT_NE(ui->hierarchy->cat_model(), former.data());
+    int turns = 0;
+    QTimer turn;
+    QObject::connect(&turn, &QTimer::timeout, [&] { turns += former.isNull() ? 0 : 1; });
+    turn.start(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return former.isNull(); }, 60000));
+    EXPECT_GE(turns, 3) << "turns of the event loop while the former tree went";
+    EXPECT_EQ(ui->hierarchy->cat_model()->elements_named("Ouvrage 9").size(), 1);
 }
 
 // The undo of a delete of tens of thousands of materials puts them back, and its redo takes
