@@ -24,10 +24,12 @@
 #include <QExposeEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -473,6 +475,28 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedThroughAnOpenAndASave)
     EXPECT_FALSE(watch->shown());
 }
 
+// The tree of a big catalog goes a block of rows at a time once another catalog is open: the
+// window answers between the blocks instead of being held until the whole tree is freed.
+TEST_F(BusyWindowTest, TheFormerCatalogsTreeGoesWithTheWindowAnswering)
+{
+    main->catalog->catalog_load_start(
+        environment.write_file("Catalogues/Tres grand.xml", big_catalog(40000)));
+    const QPointer<CatalogModel> former = ui->hierarchy->cat_model();
+    ASSERT_EQ(former->elements_named("Ouvrage 39999").size(), 1);
+
+    const QString small = environment.write_file("Catalogues/Petit.xml", big_catalog(10));
+    main->catalog->catalog_load_start(small);
+    ASSERT_EQ(main->catalog->files().catalog_path, small);
+    ASSERT_NE(ui->hierarchy->cat_model(), former.data());
+    int turns = 0;
+    QTimer turn;
+    QObject::connect(&turn, &QTimer::timeout, [&] { turns += former.isNull() ? 0 : 1; });
+    turn.start(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return former.isNull(); }, 60000));
+    EXPECT_GE(turns, 3) << "turns of the event loop while the former tree went";
+    EXPECT_EQ(ui->hierarchy->cat_model()->elements_named("Ouvrage 9").size(), 1);
+}
+
 // The undo of a delete of tens of thousands of materials puts them back, and its redo takes
 // them out again, each under the busy window, painted while the rows go in or out with a bar
 // that has a total, and whose value rises as the rows go.
@@ -497,7 +521,9 @@ TEST_F(BusyWindowTest, ABigUndoAndRedoFillTheBusyWindowsBar)
     ASSERT_TRUE(model->elements_named("Ouvrage 5").isEmpty());
 
     // The paints of the busy window with a total on its bar, and the values the bar took while
-    // it had one.
+    // it had one. Each paint is made slow, as on a loaded machine: the window is paced to ten
+    // paints a second, so a fast machine could otherwise end the step within one or two paints
+    // and leave the bar no time to be seen rising.
     const QProgressBar *bar = main->catalog->loading()->findChild<QProgressBar *>();
     ASSERT_NE(bar, nullptr);
     int paints_with_total = 0;
@@ -517,7 +543,10 @@ TEST_F(BusyWindowTest, ABigUndoAndRedoFillTheBusyWindowsBar)
 
     private:
         std::function<void()> m_painted;
-    } paint_watch([&] { paints_with_total += bar->maximum() > 0 ? 1 : 0; });
+    } paint_watch([&] {
+        paints_with_total += bar->maximum() > 0 ? 1 : 0;
+        QThread::msleep(100);
+    });
     main->catalog->loading()->installEventFilter(&paint_watch);
     QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
         if (bar->maximum() > 0 && value > 0)

@@ -36,6 +36,7 @@
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/material.h"
+#include "tree/modelrelease.h"
 #include "tree/nestingdepth.h"
 #include "tree/view/hierarchy.h"
 
@@ -570,9 +571,9 @@ void CatalogDatas::catalog_model_keep(QStandardItemModel *model, const ConvertTe
     if (!catalog || catalog->parent() != reader)
         return;
     // Later, as the view does: an open started from the reports of this one still runs inside
-    // the former reader.
+    // the former reader. A block of rows at a time, the window answering between blocks.
     if (m_own_model)
-        m_own_model->deleteLater();
+        let_go_model(m_own_model);
     catalog->setParent(this);
     m_own_model = catalog;
 }

@@ -12,6 +12,7 @@
 #include "tree/catalogitem.h"
 #include "tree/catalogmodel.h"
 #include "tree/catalogrows.h"
+#include "tree/modelrelease.h"
 #include "tree/proxies/elementrowsswitch.h"
 #include "tree/proxies/searchkindsswitch.h"
 #include "tree/proxies/specialfilterproxymodel.h"
@@ -178,12 +179,11 @@ void Hierarchy::loading_model(QAbstractItemModel *model, const QStringList &expa
     if (!selected_list.isEmpty() && selectionModel() != nullptr)
         tree_select_list(selected_list);
 
-    // The former tree goes once the new one is painted: freeing a big catalog takes about as
-    // long as reading it. Paint requests are posted at low priority, and a deferred delete of
-    // that priority posted after one comes after it.
+    // The former tree goes after the new one is painted, a block of rows at a time: freeing a
+    // big catalog takes about as long as reading it.
     if (former != catalog) {
         viewport()->update();
-        QCoreApplication::postEvent(former, new QDeferredDeleteEvent, Qt::LowEventPriority);
+        let_go_model(former);
     }
 }
 
