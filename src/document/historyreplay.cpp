@@ -307,7 +307,12 @@ int HistoryReplay::block_take_out(const std::function<ActionInfo *(int)> &step, 
         return 0;
     // Out of the tree, the cells are held at once: a holder letting go would free them. Each
     // record then takes its row's hold.
-    std::vector<HeldCells> held(taken->cbegin(), taken->cend());
+    std::vector<HeldCells> held;
+    held.reserve(size_t(taken->size()));
+    for (const CatalogRow &row : *taken) {
+        WorkPulse::beat();
+        held.emplace_back(row);
+    }
     const QVector<int> at_turn = rows_at_turn(rows);
     const QString guid_parent = parent == m_model->root() ? m_model->root_guid() : guid_of(parent);
     for (int k = 0; k < elements.size(); ++k) {

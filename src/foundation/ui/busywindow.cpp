@@ -147,6 +147,14 @@ void BusyWindow::follow_work_pulse()
     });
 }
 
+void BusyWindow::paint_now()
+{
+    if (!m_shown)
+        return;
+    show_progress({m_shown.data()});
+    m_shown->repaint();
+}
+
 void BusyWindow::end()
 {
     if (m_shown)
