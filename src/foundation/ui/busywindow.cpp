@@ -96,7 +96,12 @@ void BusyWindow::keep_painted()
     if (since.isValid() && since.elapsed() < 100)
         return;
     since.start();
-    show_progress(shown_splashes());
+    const QVector<Splash *> shown = shown_splashes();
+    show_progress(shown);
+    // Painted at each turn, whether its bar moved or not: the bar of a long stretch counted in
+    // big pieces may stay where it is for a second, and the window would go unpainted as long.
+    for (Splash *splash : shown)
+        splash->update();
     const OtherWindowsHeldBack held;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
