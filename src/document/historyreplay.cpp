@@ -246,8 +246,10 @@ int HistoryReplay::block_put_back(const std::function<ActionInfo *(int)> &step, 
     // The steps of a run name one parent: it is looked up once.
     QString parent_guid;
     QStandardItem *parent = nullptr;
+    // The busy window's bar follows the steps gathered: a whole price list is one run.
+    WorkPulse::Progress gathering(count - n);
     for (int k = n; k < count && puts_back(step(k), undo); ++k) {
-        WorkPulse::beat();
+        gathering.advance();
         const std::optional<ElementFields> fields = element_fields(step(k));
         if (parent == nullptr || *fields->guid_parent != parent_guid) {
             parent_guid = *fields->guid_parent;
@@ -281,8 +283,11 @@ int HistoryReplay::block_take_out(const std::function<ActionInfo *(int)> &step, 
     QVector<int> rows;
     // The rows of the parent met so far: an element met twice ends the run.
     std::vector<bool> met;
+    // The busy window's bar follows the steps gathered, then the rows held and recorded: a
+    // whole price list is one run.
+    std::optional<WorkPulse::Progress> progress(std::in_place, count - n);
     for (int k = n; k < count && takes_out(step(k), undo); ++k) {
-        WorkPulse::beat();
+        progress->advance();
         QStandardItem *element = guid_get_qs(element_fields(step(k))->guid_current);
         const int row = element != nullptr ? element->row() : -1;
         if (!CatalogItem::is_element(element) || row < 0 ||
@@ -298,6 +303,7 @@ int HistoryReplay::block_take_out(const std::function<ActionInfo *(int)> &step, 
         rows.append(row);
         elements.append(element);
     }
+    progress.reset();
     if (elements.size() < 2)
         return 0;
     // The rows taken, in the order of the steps.
@@ -307,11 +313,17 @@ int HistoryReplay::block_take_out(const std::function<ActionInfo *(int)> &step, 
         return 0;
     // Out of the tree, the cells are held at once: a holder letting go would free them. Each
     // record then takes its row's hold.
-    std::vector<HeldCells> held(taken->cbegin(), taken->cend());
+    progress.emplace(2 * qint64(elements.size()));
+    std::vector<HeldCells> held;
+    held.reserve(size_t(taken->size()));
+    for (const CatalogRow &row : *taken) {
+        progress->advance();
+        held.emplace_back(row);
+    }
     const QVector<int> at_turn = rows_at_turn(rows);
     const QString guid_parent = parent == m_model->root() ? m_model->root_guid() : guid_of(parent);
     for (int k = 0; k < elements.size(); ++k) {
-        WorkPulse::beat();
+        progress->advance();
         const std::optional<ElementFields> fields = element_fields(step(n + k));
         note_names(false, elements.at(k));
         *fields->qs_list = std::move(held[size_t(k)]);

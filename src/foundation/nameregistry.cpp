@@ -70,6 +70,14 @@ NameRegistry &NameRegistry::operator=(const QStringList &names)
 
 void NameRegistry::counts_dropped()
 {
+    // The table of a whole price list's names takes a few tenths of a second to free: it goes
+    // entry by entry, a beat each, where the work that drops it keeps the busy window painted.
+    if (m_counts.isDetached()) {
+        for (auto entry = m_counts.begin(); entry != m_counts.end();) {
+            WorkPulse::beat();
+            entry = m_counts.erase(entry);
+        }
+    }
     m_counts.clear();
     m_held_names = 0;
     m_counted = false;

@@ -33,6 +33,7 @@
 #include "foundation/ui/messagedialog.h"
 #include "foundation/ui/mycontextmenu.h"
 #include "foundation/ui/popupplacement.h"
+#include "foundation/workpulse.h"
 #include "host/tarvelodatas.h"
 #include "library/library.h"
 #include "models/attributeswidget.h"
@@ -475,6 +476,9 @@ void ActionBar::hierarchie_gestion_selection()
         return;
     }
     hierarchy->tree_selection_manage();
+    // After a command on a whole price list each of these steps lasts a tenth of a second or
+    // more: a shown busy window is painted between them.
+    WorkPulse::now();
     hierarchie_selection_change();
 }
 
@@ -664,8 +668,7 @@ void ActionBar::history_replay(const QList<int> &action_ids, bool undo)
     qly->formula_widget_close();
     const ActionsData &list =
         undo ? catalog->history().undo_records() : catalog->history().redo_records();
-    const BusyWindow busy(catalog->loading(),
-                          catalog->history().history_element_rows(action_ids, undo));
+    BusyWindow busy(catalog->loading(), catalog->history().history_element_rows(action_ids, undo));
     m_replaying = true;
     for (int id : action_ids) {
         ActionInfo *record = list.action(id);
@@ -676,9 +679,17 @@ void ActionBar::history_replay(const QList<int> &action_ids, bool undo)
         catalog->history().history_pressed(record, undo);
     }
     m_replaying = false;
+    // The selection and the panel follow under the busy window, painted before them and
+    // between their steps: after a replay of a whole price list each takes a tenth of a second
+    // or more.
+    busy.paint_now();
     deferred_selection_follow();
+    WorkPulse::now();
     // A replay that selects the element already shown does not rebuild the panel by itself.
     m_refresh->flush();
+    // Painted last as the busy window goes: what follows its close (the view's layout and
+    // paint) is the only stretch left without it.
+    busy.paint_now();
 }
 
 void ActionBar::undo_button_pressed()

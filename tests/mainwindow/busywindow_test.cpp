@@ -23,6 +23,7 @@
 #include <QEvent>
 #include <QExposeEvent>
 #include <QFileDialog>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -35,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -838,4 +840,64 @@ TEST_F(BusyWindowTest, CtrlOOfACatalogWithItsFoldersOpenKeepsTheBusyWindowPainte
     for (const QStandardItem *cell : ui->hierarchy->get_qs_selection_list())
         selected.append(cell->text());
     EXPECT_EQ(selected, QStringList{files.selected});
+// The undo and the redo of a delete of thousands of materials: once the replay has put its rows
+// back (or taken them out) and selected them, the selection's follow-up and the panel's rebuild
+// still take a while over so many rows; the busy window is painted again meanwhile, not left as
+// it was until the step ends. Same rows, same selection, one step each way.
+TEST_F(BusyWindowTest, TheBusyWindowIsPaintedAfterABigUndoHasSelectedItsRows)
+{
+    // The catalog's big folder, just big enough for the busy window.
+    const QList<QStandardItem *> lot = ui->hierarchy->cat_model()->elements_named("Gros lot");
+    ASSERT_EQ(lot.size(), 1);
+    const int materials = int(materials_of(lot.first()).size());
+    ASSERT_TRUE(ui->hierarchy->tree_select_list(guids_of(materials_of(lot.first()))));
+    QTest::mouseClick(ui->del_bt, Qt::LeftButton);
+    ASSERT_TRUE(materials_of(lot.first()).isEmpty());
+
+    // The busy window's paints, and their number when the tree's selection last changed.
+    int paints = 0;
+    class PaintCount : public QObject
+    {
+    public:
+        explicit PaintCount(int &paints) : m_paints(paints) {}
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++m_paints;
+            return false;
+        }
+
+    private:
+        int &m_paints;
+    } paint_count(paints);
+    main->catalog->loading()->installEventFilter(&paint_count);
+    std::optional<int> paints_at_selection;
+    QObject::connect(ui->hierarchy->selectionModel(), &QItemSelectionModel::selectionChanged,
+                     [&] { paints_at_selection = paints; });
+
+    const struct
+    {
+        const char *step;
+        QPushButton *button;
+        int materials_after;
+        int selected_after;
+    } steps[] = {{"undo", ui->undo_bt, materials, materials}, {"redo", ui->redo_bt, 0, 1}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        const int undo_records = main->catalog->history().undo_count();
+        paints = 0;
+        paints_at_selection.reset();
+        watch->titles.clear();
+        QTest::mouseClick(step.button, Qt::LeftButton);
+        EXPECT_EQ(watch->titles, QStringList{busy});
+        EXPECT_FALSE(watch->shown());
+        ASSERT_TRUE(paints_at_selection.has_value());
+        EXPECT_GE(paints - *paints_at_selection, 1) << "painted after the rows were selected";
+        EXPECT_EQ(materials_of(lot.first()).size(), step.materials_after);
+        EXPECT_EQ(main->catalog->selected_elements().size(), step.selected_after);
+        EXPECT_EQ(std::abs(main->catalog->history().undo_count() - undo_records), 1);
+    }
+    main->catalog->loading()->removeEventFilter(&paint_count);
 }

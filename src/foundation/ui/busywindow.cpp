@@ -98,10 +98,10 @@ void BusyWindow::keep_painted()
     since.start();
     const QVector<Splash *> shown = shown_splashes();
     show_progress(shown);
-    // Painted again at each call, even where nothing moved on it (work that does not tell how
-    // far it is, or a bar that waits for its next step): the endless bar asks for its paints
-    // from its animation's timer, and a pass of the event loop now and then often came when none
-    // was asked for. The paint is asked for here, and done in this pass.
+    // Painted again at each call, whether its bar moved or not: the bar of a long stretch
+    // counted in big pieces may stay where it is for a second, and the endless bar asks for its
+    // paints from its animation's timer, which a pass of the event loop now and then often
+    // missed. The paint is asked for here, and done in this pass.
     for (Splash *splash : shown)
         splash->update();
     const OtherWindowsHeldBack held;
@@ -152,6 +152,14 @@ void BusyWindow::follow_work_pulse()
         if (!shown_splashes().isEmpty())
             keep_painted();
     });
+}
+
+void BusyWindow::paint_now()
+{
+    if (!m_shown)
+        return;
+    show_progress({m_shown.data()});
+    m_shown->repaint();
 }
 
 void BusyWindow::end()

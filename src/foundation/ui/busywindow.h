@@ -34,6 +34,9 @@ public:
 
     // Closes the window now, when this guard showed it.
     void end();
+    // Paints the window this guard shows now, before a long stretch of work that does not beat
+    // often: the paced paints would leave it unpainted for up to their pace more.
+    void paint_now();
 
     static bool needed(int element_rows) { return element_rows >= element_rows_threshold; }
 

@@ -204,6 +204,10 @@ bool HierarchyExpansion::expand_rows(const QVector<QModelIndex> &rows, const QSt
                 m_view.expand(row);
             m_view.setAnimated(animated);
         }
+        // The value column's fit lays the view out first: after a big change of the tree (an
+        // undo that took a whole price list out), hundreds of thousands of rows, in a step of
+        // the view's own that only a shown busy window's paints may interrupt.
+        m_view.cat_filter_2()->set_row_beat(BusyWindow::repaint_shown);
         m_view.header_manage();
         m_view.cat_filter_2()->set_row_beat(nullptr);
         return true;
