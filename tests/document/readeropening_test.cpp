@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTranslator>
 
 namespace {
@@ -209,8 +210,8 @@ TEST_F(ReaderOpeningTest, AnotherCatalogReplacesTheTreeAndTheRegistries)
         "Other/Toits.xml", catalog_of("<Node name=\"Toits\">" + material("Tuile") + "</Node>\n"));
     document->mark_modified();
     document->catalog_load_start(other);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(former.isNull());
+    // The former tree goes a moment later, a block of rows at a time.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return former.isNull(); }));
     ASSERT_EQ(view.cat_model()->rowCount(), 1);
     EXPECT_EQ(row(nullptr, 0)->text(), "Toits");
     EXPECT_EQ(catalog_names().material_list, QStringList{"Tuile"});
