@@ -840,6 +840,8 @@ TEST_F(BusyWindowTest, CtrlOOfACatalogWithItsFoldersOpenKeepsTheBusyWindowPainte
     for (const QStandardItem *cell : ui->hierarchy->get_qs_selection_list())
         selected.append(cell->text());
     EXPECT_EQ(selected, QStringList{files.selected});
+}
+
 // The undo and the redo of a delete of thousands of materials: once the replay has put its rows
 // back (or taken them out) and selected them, the selection's follow-up and the panel's rebuild
 // still take a while over so many rows; the busy window is painted again meanwhile, not left as
