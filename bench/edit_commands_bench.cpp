@@ -23,7 +23,8 @@
 //   answered "with the children", "after the folder" and "Dupliquer et ses enfants", up to the
 //   tree and the panel painted, with the peak of resident memory during the paste; then the
 //   paste's undo as the popup's run; and, for the cost of a row, the same paste of the folder of
-//   1,000 materials;
+//   1,000 materials; each paste with its processor time and its longest hold without a paint of
+//   the busy window;
 // - select: a click on the row of a material in the tree, up to the panel painted;
 // - select all: Ctrl+A in the tree as the open left it, then Ctrl+C of that selection, each up
 //   to the tree and the panel painted (BENCH_SELECT_ALL_RUNS); save: Ctrl+S of the catalog
@@ -42,7 +43,9 @@
 // Each step runs five times (BENCH_RUNS; BENCH_DELETE_RUNS, BENCH_FOLDERS_RUNS,
 // BENCH_SELECT_RUNS and BENCH_SEARCH_RUNS for one step); its first run in the process, which is
 // what a user meets, is given beside the fastest one. With BENCH_PERF_CTL, perf samples only the
-// measured steps (benchprofile.h).
+// measured steps (benchprofile.h); BENCH_PERF_STEP names a click by its button's name in the
+// window's form (del_bt, undo_bt, copy_bt...), the two pastes of folders as folders_paste and
+// one_folder_paste.
 //
 // Then the case of one folder of N materials (BENCH_ONE_FOLDER=1000,3000,10000 by default;
 // none when BENCH_SIZES is set and it is not): a folder "Gros" of N materials, each with one
@@ -405,10 +408,11 @@ public:
     }
 
     // A click on the button, up to the tree and panel painted; seconds. Sampled as the step
-    // `span` when one is given, else under the button's name.
+    // `span` when one is given, else under the button's name in the form.
     double click(QPushButton *button, const char *span = nullptr)
     {
-        ProfiledSpan profiled(span != nullptr ? span : qPrintable(button->objectName()));
+        const QByteArray name = span != nullptr ? QByteArray(span) : form_name(button);
+        ProfiledSpan profiled(name.constData());
         HoldWatch holds(busy_window());
         QElapsedTimer timer;
         timer.start();
@@ -418,6 +422,21 @@ public:
         paint();
         m_last_hold = holds.stop();
         return seconds_since(timer);
+    }
+    // The button's name in the window's form: the window renames its edit buttons after the
+    // kind of the selection ("paste_folder"), which would hide them from BENCH_PERF_STEP.
+    QByteArray form_name(const QPushButton *button) const
+    {
+        const std::pair<const QPushButton *, const char *> renamed[] = {
+            {ui()->del_bt, "del_bt"},
+            {ui()->cut_bt, "cut_bt"},
+            {ui()->copy_bt, "copy_bt"},
+            {ui()->paste_bt, "paste_bt"}};
+        for (const auto &[known, name] : renamed) {
+            if (known == button)
+                return name;
+        }
+        return button->objectName().toLatin1();
     }
     // The longest hold without a paint of the busy window during the last click.
     double last_hold() const { return m_last_hold; }
@@ -542,6 +561,14 @@ private:
     double m_last_hold = -1;
 };
 
+// The processor time of the process, in seconds.
+double processor_seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 void print(const char *label, const Step &step, double parse)
 {
     std::printf("  %-34s first %8.3f s, fastest %8.3f s = %6.3f x parse, median %8.3f s\n", label,
@@ -639,6 +666,10 @@ void run_size(BenchSample &sample, int count)
     int folders_paste_records = -1;
     double paste_peak = -1;
     Step one_folder_paste;
+    Step folders_paste_processor;
+    Step folders_paste_hold;
+    Step one_folder_paste_processor;
+    Step one_folder_paste_hold;
     const int folders_runs = qEnvironmentVariableIntValue("BENCH_FOLDERS_RUNS", &given);
     for (int run = 0; run < (given ? folders_runs : runs); ++run) {
         QList<QStandardItem *> folders;
@@ -679,7 +710,10 @@ void run_size(BenchSample &sample, int count)
         trim_heap();
         reset_peak();
         const double resident = resident_mib();
-        folders_paste.keep(session.click(session.ui()->paste_bt));
+        const double paste_processor = processor_seconds();
+        folders_paste.keep(session.click(session.ui()->paste_bt, "folders_paste"));
+        folders_paste_processor.keep(processor_seconds() - paste_processor);
+        folders_paste_hold.keep(session.last_hold());
         paste_peak = std::max(paste_peak, peak_resident_mib() - resident);
         folders_rows_pasted = session.view()->cat_model()->rowCount() - rows;
         const QList<int> pasted = session.newer_records(true, undo_before_paste);
@@ -697,7 +731,10 @@ void run_size(BenchSample &sample, int count)
         const QList<int> undo_before_one = session.records(true);
         QTest::qWait(300);
         Session::settle();
-        one_folder_paste.keep(session.click(session.ui()->paste_bt));
+        const double one_processor = processor_seconds();
+        one_folder_paste.keep(session.click(session.ui()->paste_bt, "one_folder_paste"));
+        one_folder_paste_processor.keep(processor_seconds() - one_processor);
+        one_folder_paste_hold.keep(session.last_hold());
         session.replay(session.newer_records(true, undo_before_one), true);
     }
 
@@ -765,8 +802,12 @@ void run_size(BenchSample &sample, int count)
     print("its redo (popup run):", folders_redo, parse.best);
     print("copy of 30 folders:", folders_copy, parse.best);
     print("paste of 30 folders (duplicates):", folders_paste, parse.best);
+    print("  its processor time:", folders_paste_processor, parse.best);
+    print("  its longest hold unpainted:", folders_paste_hold, parse.best);
     print("its undo (popup run):", folders_paste_undo, parse.best);
     print("paste of the 1,000 materials folder:", one_folder_paste, parse.best);
+    print("  its processor time:", one_folder_paste_processor, parse.best);
+    print("  its longest hold unpainted:", one_folder_paste_hold, parse.best);
     print("select a material:", selection, parse.best);
     print("search \"25\", click to tree:", search, parse.best);
     print("its restore, click to tree:", restore, parse.best);
@@ -791,14 +832,6 @@ constexpr int copies_targets = 1000;
 // The big paste of copies: the 60 materials of "Soixante" onto 3,600 of "Gros".
 constexpr int sixty_materials = 60;
 constexpr int sixty_targets = 3600;
-
-// The processor time of the process, in seconds.
-double processor_seconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 CatalogRow small_element_row(CatalogItem *element, const QString &description)
 {

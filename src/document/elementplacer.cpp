@@ -387,6 +387,10 @@ QStandardItem *ElementPlacer::copy_made(QStandardItem *destination, const Catalo
         QStandardItem *holder_now = catalog_parent(row.first());
         *clones = holder_now != nullptr ? holder_now->takeRow(row.first()->row()) : row;
         static_cast<CatalogItem *>(clones->first())->set_tooltips(true);
+        // A copied link keeps the guid of the link it was copied from until here (link_target):
+        // in the catalog it has its own.
+        if (is_link && m_registry.cell_by_guid(source->guid()) != nullptr)
+            static_cast<CatalogItem *>(clones->first())->set_uuid(QUuid());
     } else {
         for (const QStandardItem *cell : row)
             clones->append(CatalogItem::from(cell)->clone_creation(true));

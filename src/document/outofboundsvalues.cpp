@@ -188,27 +188,35 @@ void OutOfBoundsValues::without_code_note(const QStandardItem *element)
 bool OutOfBoundsValues::storable_row(const CatalogRow &row)
 {
     for (const QStandardItem *cell : row) {
-        if (cell != nullptr && !XmlCharacters::storable(cell->text()))
+        if (cell != nullptr && !XmlCharacters::storable(CatalogItem::text_of(cell)))
             return false;
     }
-    const QStandardItem *value = row.value(col_cat_value);
+    return storable_below(row.value(col_cat_value), row.value(col_cat_number));
+}
+
+bool OutOfBoundsValues::storable_below(const QStandardItem *value, const QStandardItem *number)
+{
     if (without_code(value))
         return false;
     if (CatalogItem::is_element(value))
         walked();
-    if (CatalogItem::is_kind(value, ItemKind::attribute)) {
-        const QStandardItem *number = row.value(col_cat_number);
-        if (number != nullptr && !held_as_date(number->text(), value->text()))
+    if (CatalogItem::is_kind(value, ItemKind::attribute) && number != nullptr) {
+        const QString text = CatalogItem::text_of(value);
+        const QString number_text = CatalogItem::text_of(number);
+        if (!held_as_date(number_text, text))
             return false;
-        if (number != nullptr && number->text() == unit_number &&
-            shown_unit(value->text()) != value->text())
+        if (number_text == unit_number && shown_unit(text) != text)
             return false;
     }
+    // The rows below are read in place: a copy of thousands of rows makes no list for each.
     for (int child = 0; value != nullptr && child < value->rowCount(); ++child) {
-        CatalogRow below;
-        for (int column = 0; column < col_cat_count; ++column)
-            below.append(value->child(child, column));
-        if (!storable_row(below))
+        for (int column = 0; column < col_cat_count; ++column) {
+            const QStandardItem *cell = value->child(child, column);
+            if (cell != nullptr && !XmlCharacters::storable(CatalogItem::text_of(cell)))
+                return false;
+        }
+        if (!storable_below(value->child(child, col_cat_value),
+                            value->child(child, col_cat_number)))
             return false;
     }
     return true;

@@ -67,6 +67,8 @@ public:
     const QStringList &without_code_lines() const { return m_without_code_lines; }
 
 private:
+    // storable_row once the row's own texts are storable: its value cell, then its rows.
+    bool storable_below(const QStandardItem *value, const QStandardItem *number);
     const ValueBounds &bounds(const QString &number);
     // "owner : number = value", as each message lists a value.
     static QString line(const QString &owner_name, const QString &number, const QString &shown);

@@ -22,7 +22,7 @@ ClipboardValue ClipboardValue::copy_of(const CatalogRow &row)
 {
     ClipboardValue value;
     value.m_pending = std::make_shared<Pending>();
-    value.m_pending->snapshot = RowSnapshot(row);
+    value.m_pending->snapshot = std::make_shared<const RowSnapshot>(row);
     return value;
 }
 
@@ -40,8 +40,8 @@ const HeldCells &ClipboardValue::held_copies() const
     if (!m_pending)
         return m_copies;
     if (!m_pending->made) {
-        m_pending->copies = HeldCells(m_pending->snapshot.cells());
-        m_pending->snapshot = RowSnapshot();
+        m_pending->copies = HeldCells(m_pending->snapshot->cells());
+        m_pending->snapshot.reset();
         m_pending->made = true;
     }
     return m_pending->copies;
@@ -58,10 +58,17 @@ CatalogRow ClipboardValue::cells() const
     return cells;
 }
 
+std::shared_ptr<const RowSnapshot> ClipboardValue::paste_record() const
+{
+    if (!m_pending || m_pending->made || m_pending->snapshot->isEmpty())
+        return nullptr;
+    return m_pending->snapshot;
+}
+
 int ClipboardValue::size() const
 {
     if (m_pending && !m_pending->made)
-        return m_pending->snapshot.isEmpty() ? 0 : col_cat_count;
+        return m_pending->snapshot->isEmpty() ? 0 : col_cat_count;
     return m_holds_copies || m_pending ? held_copies().size() : m_references.size();
 }
 
@@ -77,9 +84,9 @@ QStandardItem *ClipboardValue::first() const
 std::optional<QString> ClipboardValue::first_text() const
 {
     if (m_pending && !m_pending->made) {
-        if (m_pending->snapshot.isEmpty())
+        if (m_pending->snapshot->isEmpty())
             return std::nullopt;
-        return m_pending->snapshot.first_text();
+        return m_pending->snapshot->first_text();
     }
     const QStandardItem *cell = first();
     return cell != nullptr ? std::optional<QString>(cell->text()) : std::nullopt;
@@ -88,7 +95,7 @@ std::optional<QString> ClipboardValue::first_text() const
 bool ClipboardValue::is_element_row() const
 {
     if (m_pending && !m_pending->made)
-        return m_pending->snapshot.is_element_row();
+        return m_pending->snapshot->is_element_row();
     const CatalogRow row = cells();
     return row.size() == col_cat_count && CatalogItem::is_element(row.first());
 }

@@ -28,6 +28,10 @@ public:
 
     // The copies, or the referenced cells as they are found now (null where one is gone).
     CatalogRow cells() const;
+    // For a copy_of value whose cells were not made: the record of the row, from which a paste
+    // makes its own copy (RowSnapshot::copy_cells), the value left as it is. Null for any
+    // other value.
+    std::shared_ptr<const RowSnapshot> paste_record() const;
     int size() const;
     // The first cell, or null.
     QStandardItem *first() const;
@@ -42,7 +46,8 @@ private:
     // A copy_of value's row, until its cells are asked for.
     struct Pending
     {
-        RowSnapshot snapshot;
+        // Shared with the pastes that make their copies from it.
+        std::shared_ptr<const RowSnapshot> snapshot;
         HeldCells copies;
         bool made = false;
     };

@@ -10,6 +10,7 @@
 
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/workpulse.h"
 
 #include <iterator>
 
@@ -65,7 +66,67 @@ bool RowSnapshot::is_element_row() const
 
 CatalogRow RowSnapshot::cells() const
 {
-    return m_cells.empty() ? CatalogRow() : row_at(0);
+    return m_cells.empty() ? CatalogRow() : row_at(0, false);
+}
+
+CatalogRow RowSnapshot::copy_cells() const
+{
+    return m_cells.empty() ? CatalogRow() : row_at(0, true);
+}
+
+std::unique_ptr<QStandardItem> RowSnapshot::value_cell() const
+{
+    if (m_cells.empty() || m_cells.front().refused)
+        return nullptr;
+    return std::unique_ptr<QStandardItem>(cell_at(0, false));
+}
+
+int RowSnapshot::child_elements(QStringList *names, int named) const
+{
+    const std::unique_ptr<QStandardItem> value = value_cell();
+    if (!value)
+        return 0;
+    // The rows row_at copies: element rows the value cell accepts, each of three cells.
+    const CatalogItem *holder = CatalogItem::from(value.get());
+    int count = 0;
+    size_t child = 1;
+    for (int row = 0; row < m_cells.front().rows; ++row) {
+        const Cell &first = m_cells.at(child);
+        child = size_t(first.end);
+        if (first.refused || !is_element_kind(first.kind) ||
+            !holder->accepts_child(item_kind_code(first.kind)))
+            continue;
+        if (names != nullptr && names->size() < named)
+            names->append(first.text);
+        ++count;
+    }
+    return count;
+}
+
+int RowSnapshot::copied_rows(bool branch, int *attribute_rows) const
+{
+    *attribute_rows = 0;
+    if (m_cells.empty())
+        return 0;
+    if (!branch) {
+        size_t child = 1;
+        for (int row = 0; row < m_cells.front().rows; ++row) {
+            const Cell &first = m_cells.at(child);
+            child = size_t(first.end);
+            if (first.kind == ItemKind::attribute)
+                ++*attribute_rows;
+        }
+        return 1;
+    }
+    int elements = 0;
+    for (const Cell &cell : m_cells) {
+        // A row's value cell is followed by its rows, then by its two Info cells.
+        if (is_element_kind(cell.kind))
+            ++elements;
+        else if (cell.kind == ItemKind::attribute)
+            ++*attribute_rows;
+    }
+    return elements;
 }
 
 void RowSnapshot::read_row(const QStandardItem *value, const QStandardItem *description,
@@ -133,7 +194,7 @@ void RowSnapshot::read_cell(const QStandardItem *cell)
     m_cells.push_back(std::move(kept));
 }
 
-CatalogRow RowSnapshot::row_at(size_t at) const
+CatalogRow RowSnapshot::row_at(size_t at, bool as_copy) const
 {
     const Cell &value = m_cells.at(at);
     if (value.refused) {
@@ -141,7 +202,7 @@ CatalogRow RowSnapshot::row_at(size_t at) const
                     QStringLiteral("not a catalog row of three cells"));
         return CatalogRow();
     }
-    auto *copy = static_cast<CatalogItem *>(cell_at(at));
+    auto *copy = static_cast<CatalogItem *>(cell_at(at, as_copy));
     size_t child = at + 1;
     for (int row = 0; row < value.rows; ++row) {
         const Cell &first = m_cells.at(child);
@@ -151,17 +212,20 @@ CatalogRow RowSnapshot::row_at(size_t at) const
             child = next;
             continue;
         }
-        const CatalogRow copied = row_at(child);
+        const CatalogRow copied = row_at(child, as_copy);
         child = next;
         if (copied.size() != col_cat_count || !copy->appendRow(copied)) {
             log_refused(QStringLiteral("clone_children"), QStringLiteral("row not copied"));
             qDeleteAll(copied);
         }
     }
-    return {copy, cell_at(child), cell_at(child + 1)};
+    // Thousands of rows made for a paste keep a busy window painted.
+    if (is_element_kind(value.kind))
+        WorkPulse::beat();
+    return {copy, cell_at(child, as_copy), cell_at(child + 1, as_copy)};
 }
 
-QStandardItem *RowSnapshot::cell_at(size_t at) const
+QStandardItem *RowSnapshot::cell_at(size_t at, bool as_copy) const
 {
     const Cell &kept = m_cells.at(at);
     CatalogItem *copy = nullptr;
@@ -170,7 +234,7 @@ QStandardItem *RowSnapshot::cell_at(size_t at) const
         copy = new Folder(kept.text, true, kept.extra);
         break;
     case ItemKind::material:
-        copy = new Material(kept.text, kept.links, true);
+        copy = new Material(kept.text, as_copy ? 0 : kept.links, true);
         break;
     case ItemKind::component:
         copy = new Component(kept.text, true);
@@ -188,6 +252,7 @@ QStandardItem *RowSnapshot::cell_at(size_t at) const
         copy = new Info(kept.text, kept.extra);
         break;
     }
-    copy->set_uuid(kept.guid);
+    if (!as_copy || kept.kind == ItemKind::link)
+        copy->set_uuid(kept.guid);
     return copy;
 }

@@ -4,8 +4,10 @@
 #include "itemkind.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
+#include <memory>
 #include <vector>
 
 // A catalog row with its branch as CatalogModel::clone_line(row, false) copies it (guids kept),
@@ -27,6 +29,20 @@ public:
     // New detached cells as clone_line would have made them when the snapshot was taken, the
     // caller owning them; empty for an empty snapshot.
     CatalogRow cells() const;
+    // The same cells made as a paste's copy of the row: each cell draws a guid of its own at
+    // its first use and a material counts no links yet, as clone_creation makes them; a link
+    // keeps the guid of the link it copies, which still finds that link once its material was
+    // renamed (the paste gives it its own).
+    CatalogRow copy_cells() const;
+    // The row's value cell alone, without its rows, as cells() makes it; null for an empty
+    // snapshot.
+    std::unique_ptr<QStandardItem> value_cell() const;
+    // The child element rows a copy of the row takes: how many, the names of the first
+    // `named` of them in `names`.
+    int child_elements(QStringList *names = nullptr, int named = 0) const;
+    // The rows a copy of the row holds, its branch with `branch`: its element rows, and the
+    // attribute rows of those in `attribute_rows`.
+    int copied_rows(bool branch, int *attribute_rows) const;
 
 private:
     // One cell as a copy keeps it (see the classes' clone_creation), in the order a walk down
@@ -54,8 +70,8 @@ private:
     void read_row(const QStandardItem *value, const QStandardItem *description,
                   const QStandardItem *number);
     void read_cell(const QStandardItem *cell);
-    CatalogRow row_at(size_t at) const;
-    QStandardItem *cell_at(size_t at) const;
+    CatalogRow row_at(size_t at, bool as_copy) const;
+    QStandardItem *cell_at(size_t at, bool as_copy) const;
 
     std::vector<Cell> m_cells;
 };

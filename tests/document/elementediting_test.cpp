@@ -271,6 +271,9 @@ TEST_F(ElementEditingTest, CopiedMaterialGetsAFreeNameAndItsLinkCounts)
     EXPECT_EQ(copy->row(), 2);
     EXPECT_NE(CatalogItem::from(copy)->guid(), original);
     EXPECT_EQ(copy->rowCount(), 5); // three attribute rows, Coffrage and the link
+    // Every cell of the copy, its link's included, has a guid of its own.
+    const QStringList guids = guids_below(model->root());
+    EXPECT_EQ(QSet<QString>(guids.cbegin(), guids.cend()).size(), guids.size());
     EXPECT_EQ(catalog_names().link_list, QStringList({"Dalle", "Dalle"}));
     EXPECT_EQ(link_look("Dalle"), 2);
     EXPECT_TRUE(catalog_names().material_upper_list.contains("MUR 21"));

@@ -10,6 +10,7 @@
 #include "tree/catalogrows.h"
 #include "tree/clipboarddatas.h"
 #include "tree/nestingdepth.h"
+#include "tree/rowsnapshot.h"
 
 #include <QHash>
 #include <QSet>
@@ -61,9 +62,16 @@ ElementPastePlan::ElementPastePlan(const ClipboardDatas &clipboard,
                 row.cut = nullptr;
         }
         // The copy of a cut element that moves is not needed: it is made only for a later paste.
-        if (row.cut == nullptr)
-            row.cells = datas.at(k).value.cells();
-        if (row.cut == nullptr && row.cells.size() != col_cat_count) {
+        // A row the clipboard keeps as a record is made into a copy for this paste alone, once
+        // the questions are answered: the clipboard keeps its record, and the paste copies no
+        // copy of it.
+        if (row.cut == nullptr) {
+            row.record = datas.at(k).value.paste_record();
+            row.own = row.record != nullptr;
+            if (!row.own)
+                row.cells = datas.at(k).value.cells();
+        }
+        if (row.cut == nullptr && !row.own && row.cells.size() != col_cat_count) {
             logger.print({QStringLiteral("document"), QStringLiteral("ElementPastePlan"),
                           QStringLiteral("attribute_paste_manage"),
                           QStringLiteral("clipboard row gone")});
@@ -89,18 +97,85 @@ ElementPastePlan::ElementPastePlan(const ClipboardDatas &clipboard,
         m_titles = clipboard.get_titles_list(true);
 }
 
+bool ElementPastePlan::copy_made(Row &row)
+{
+    if (!row.record)
+        return true;
+    row.cells = row.record->copy_cells();
+    row.record.reset();
+    if (row.cells.size() != col_cat_count) {
+        qDeleteAll(row.cells);
+        row.cells.clear();
+        logger.print({QStringLiteral("document"), QStringLiteral("ElementPastePlan"),
+                      QStringLiteral("attribute_paste_manage"),
+                      QStringLiteral("clipboard row gone")});
+        return false;
+    }
+    m_own_copies.emplace_back(row.cells);
+    return true;
+}
+
+void ElementPastePlan::make_copies()
+{
+    for (int k = 0; k < m_rows.size(); ++k) {
+        if (!copy_made(m_rows[k]))
+            m_rows.removeAt(k--);
+    }
+}
+
+bool ElementPastePlan::copies_own() const
+{
+    return std::all_of(m_rows.cbegin(), m_rows.cend(), [](const Row &row) { return row.own; });
+}
+
+QString ElementPastePlan::name(int row) const
+{
+    const Row &each = m_rows.at(row);
+    if (each.record)
+        return each.record->first_text();
+    const QStandardItem *cell = element(row);
+    return cell != nullptr ? cell->text() : QString();
+}
+
+int ElementPastePlan::child_elements(int row, QStringList *names, int named) const
+{
+    const Row &each = m_rows.at(row);
+    if (each.record)
+        return each.record->child_elements(names, named);
+    const auto *cell = CatalogItem::from(element(row));
+    if (cell == nullptr)
+        return 0;
+    const QList<CatalogRow> children = cell->get_children_qs(true, false);
+    for (int k = 0; k < children.size() && names != nullptr && names->size() < named; ++k)
+        names->append(children.at(k).first()->text());
+    return int(children.size());
+}
+
 const QStandardItem *ElementPastePlan::element(int row) const
 {
     const Row &each = m_rows.at(row);
-    return each.cut != nullptr ? each.cut : each.cells.first();
+    return each.cut != nullptr ? each.cut : each.cells.value(col_cat_value);
 }
 
 void ElementPastePlan::leave_out_without_code(OutOfBoundsValues &brought)
 {
     for (int k = 0; k < m_rows.size(); ++k) {
-        const Row &row = m_rows.at(k);
+        Row &row = m_rows[k];
+        if (row.cut != nullptr)
+            continue;
+        // A copy still to be made is looked at through its element's cell; one without a code
+        // is made now, to be noted.
+        if (row.record) {
+            const std::unique_ptr<QStandardItem> value = row.record->value_cell();
+            if (!OutOfBoundsValues::without_code(value.get()))
+                continue;
+            if (!copy_made(row)) {
+                m_rows.removeAt(k--);
+                continue;
+            }
+        }
         // make_storable notes such a row and leaves it as it is.
-        if (row.cut == nullptr && OutOfBoundsValues::without_code(row.cells.value(col_cat_value)) &&
+        if (OutOfBoundsValues::without_code(row.cells.value(col_cat_value)) &&
             !brought.make_storable(row.cells))
             m_rows.removeAt(k--);
         WorkPulse::beat();
@@ -113,7 +188,7 @@ void ElementPastePlan::make_storable(OutOfBoundsValues &brought, bool rows_given
         Row &row = m_rows[k];
         if (row.cut != nullptr || brought.storable_row(row.cells))
             continue;
-        if (rows_given) {
+        if (rows_given || row.own) {
             if (!brought.make_storable(row.cells))
                 m_rows.removeAt(k--);
             continue;
@@ -134,9 +209,8 @@ QList<int> ElementPastePlan::children_asked() const
     // Of several rows of one name, the last one is asked about, in the rows' order.
     QHash<QString, int> last_of_name;
     for (int k = 0; k < m_rows.size(); ++k) {
-        const auto *element = CatalogItem::from(m_rows.at(k).cells.first());
-        if (element != nullptr && !element->get_children_qs(true, false).isEmpty())
-            last_of_name.insert(element->text(), k);
+        if (child_elements(k, nullptr, 0) > 0)
+            last_of_name.insert(name(k), k);
     }
     QList<int> asked = last_of_name.values();
     std::sort(asked.begin(), asked.end());
@@ -309,6 +383,14 @@ int ElementPastePlan::touched(int destinations, int limit) const
     int touched = 0;
     for (int k = 0; k < m_rows.size() && touched < limit; ++k) {
         const bool copy = m_rows.at(k).cut == nullptr;
+        if (const std::shared_ptr<const RowSnapshot> &record = m_rows.at(k).record) {
+            // A copy still to be made: the rows of its record.
+            int attribute_rows = 0;
+            const int elements = record->copied_rows(m_rows.at(k).branch, &attribute_rows);
+            const qint64 work = elements + attribute_rows / attribute_rows_per_element;
+            touched += int(std::min<qint64>(work * destinations, limit));
+            continue;
+        }
         const int branch = copy                  ? copy_work(element(k), m_rows.at(k).branch, limit)
                            : m_rows.at(k).branch ? element_rows_within(element(k), limit)
                                                  : 1;

@@ -12,12 +12,14 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CatalogModel;
 class ClipboardDatas;
 class OutOfBoundsValues;
 class QStandardItem;
+class RowSnapshot;
 
 // What an element paste places, decided before anything is placed, without widgets: the
 // clipboard's rows (one entry, or the whole clipboard), the cut elements among them that move
@@ -30,15 +32,22 @@ class ElementPastePlan
 public:
     struct Row
     {
-        // The copy the clipboard holds, or the storable copy of it that the plan keeps; empty
-        // for a cut element that moves.
+        // The copy the clipboard holds, or the storable copy of it that the plan keeps, or the
+        // copy the plan made (`own`); empty for a cut element that moves, and for a copy still
+        // to be made (see make_copies).
         CatalogRow cells;
+        // The clipboard's record of a copied row, which make_copies makes into the plan's own
+        // copy.
+        std::shared_ptr<const RowSnapshot> record;
         // The cut element that moves instead, while it is in the tree; null for a copy.
         QStandardItem *cut = nullptr;
         // Below another cut row: it goes with that row, not on its own.
         bool carried = false;
         // Its child elements go with it.
         bool branch = false;
+        // The copy is made for this paste from the clipboard's record of the row, and the plan
+        // holds it: nobody else sees it.
+        bool own = false;
     };
 
     // The entry of `title` and `id` (the whole clipboard for an empty title). A row takes its
@@ -49,6 +58,17 @@ public:
                      const QString &title, const QString &id, const CatalogModel *model);
 
     const QVector<Row> &rows() const { return m_rows; }
+    // The copies of the rows the clipboard holds as records are made, the plan holding them:
+    // thousands of rows are made once the questions are answered, under the busy window.
+    void make_copies();
+    // Every row is a copy made for this paste (see Row::own): placed at one destination, the
+    // rows may go into the tree themselves (ElementPlacer::set_rows_given).
+    bool copies_own() const;
+    // The name of the row's element.
+    QString name(int row) const;
+    // The child elements of the row's element that its copy takes: how many, and the names of
+    // the first `named` in `names`.
+    int child_elements(int row, QStringList *names, int named) const;
     // A cut element moves: no question is asked then, every row goes whole.
     bool moving() const { return m_moving; }
     // The chosen entry's name, which its namesakes are looked for by; empty for the whole
@@ -59,7 +79,7 @@ public:
     const QStringList &titles() const { return m_titles; }
     // How many names the clipboard's rows bear.
     int title_count() const { return m_title_count; }
-    // The element a row places: the cut element, else the copy.
+    // The element a row places: the cut element, else the copy (null while it is to be made).
     const QStandardItem *element(int row) const;
 
     // The rows of elements without a code (OutOfBoundsValues::without_code) are left out, and
@@ -68,7 +88,8 @@ public:
     // Texts an XML file cannot hold are made storable on copies of the copied rows, which the
     // plan keeps; the cut elements and the clipboard's own rows (a library's) stay as they are.
     // With `rows_given` the rows were made for this paste alone and go in themselves: they are
-    // made storable in place. Elements without a code below the rows are left out.
+    // made storable in place, as the copies the plan made (Row::own). Elements without a code
+    // below the rows are left out.
     void make_storable(OutOfBoundsValues &brought, bool rows_given = false);
 
     // The copied rows whose branch goes with them only when the user says so: those with child
@@ -110,6 +131,9 @@ private:
     // The work of one copy of the element, with its branch or without: its element rows, and
     // its attribute rows at `attribute_rows_per_element` for one.
     static int copy_work(const QStandardItem *element, bool branch, int limit);
+    // The row's copy is made from its record, the plan holding it; false when the record makes
+    // no row.
+    bool copy_made(Row &row);
 
     QVector<Row> m_rows;
     bool m_moving = false;
@@ -117,4 +141,6 @@ private:
     QStringList m_titles;
     int m_title_count = 0;
     std::vector<HeldCells> m_storable_copies;
+    // The copies made for this paste (Row::own): those not placed are freed with the plan.
+    std::vector<HeldCells> m_own_copies;
 };

@@ -820,6 +820,12 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
     }
     BusyWindow busy(m_catalog.busy_window(),
                     plan.touched(int(records.size()), BusyWindow::element_rows_threshold));
+    // The copies the plan makes from the clipboard's records of copied rows.
+    plan.make_copies();
+    if (plan.rows().isEmpty()) {
+        busy.end();
+        return false;
+    }
     // Nothing is placed when one of the rows would nest the catalog too deep to be opened.
     // The branches, a whole price list's included, are walked under the busy window painted.
     const ElementPlacer::Hooks hooks = placer_hooks();
@@ -833,7 +839,15 @@ bool ElementCommands::elements_paste(ClipboardDatas *clipboard, ClipboardDatas *
     plan.make_storable(brought, rows_given);
     const MaterialRegistry names_registry = registry();
     ElementPlacer placer(names_registry, hooks);
-    placer.set_rows_given(rows_given);
+    // Copies made for this paste alone that go to one place go in themselves: thousands of
+    // rows are not built a second time.
+    const auto placing = [](const PasteDestination &record) {
+        return record.destination.item() != nullptr && record.selected.item() != nullptr &&
+               !record.ignored;
+    };
+    placer.set_rows_given(
+        rows_given ||
+        (plan.copies_own() && std::count_if(records.cbegin(), records.cend(), placing) == 1));
     std::optional<CatalogHistory::Command> command;
     command.emplace(m_catalog.history);
     ElementPastePlacement placement(plan, model(), placer, names_registry,

@@ -109,13 +109,12 @@ std::optional<QList<int>> ElementPasteQuestions::children_ask(const ElementPaste
     const QList<int> asked = plan.children_asked();
     QStringList names;
     for (int row : asked)
-        names.append(plan.rows().at(row).cells.first()->text());
+        names.append(plan.name(row));
     const std::optional<QList<int>> answered = children_ask(names, [&](int index) {
-        const auto *element = CatalogItem::from(plan.rows().at(asked.at(index)).cells.first());
-        const QList<CatalogRow> children = element->get_children_qs(true, false);
-        return Children{children.size() == 1,
-                        children_names(int(children.size()), [&children](int row) {
-                            return children.at(row).first()->text();
+        QStringList first_names;
+        const int children = plan.child_elements(asked.at(index), &first_names, children_named);
+        return Children{children == 1, children_names(children, [&first_names](int row) {
+                            return first_names.value(row);
                         })};
     });
     if (!answered)
