@@ -70,6 +70,15 @@ NameRegistry &NameRegistry::operator=(const QStringList &names)
 
 void NameRegistry::counts_dropped()
 {
+    // The counts of a whole price list are freed one by one with the work's beat: freed at
+    // once, they held the window a tenth of a second and more. Counts a reader shares are only
+    // let go of (erasing would copy them first).
+    if (m_counts.isDetached()) {
+        for (auto count = m_counts.begin(); count != m_counts.end();) {
+            WorkPulse::beat();
+            count = m_counts.erase(count);
+        }
+    }
     m_counts.clear();
     m_held_names = 0;
     m_counted = false;
