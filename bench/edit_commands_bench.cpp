@@ -66,7 +66,7 @@
 //   target, 10,000 copies with their components; its undo and redo;
 // - with N of 3,600 or more, a folder "Soixante" of 60 such materials before "Autre": its 60
 //   materials copied, the first 3,600 of "Gros" selected, and the paste: 216,000 copies in one
-//   command; its undo.
+//   command; its undo and redo.
 // Each step with its longest hold without a paint of the busy window (HoldWatch).
 // Each run puts the catalog back with an unmeasured undo; BENCH_ONE_FOLDER_RUNS sets the runs.
 // Their steps are sampled by name (BENCH_PERF_STEP=folder_delete, folder_delete_undo, ...,
@@ -979,7 +979,8 @@ void run_one_folder(BenchSample &sample, int base, int count)
                                      {"its undo", "folder_copies_undo"},
                                      {"its redo", "folder_copies_redo"},
                                      {"paste of 60 onto 3,600 (216,000)", "folder_sixty"},
-                                     {"its undo", "folder_sixty_undo"}};
+                                     {"its undo", "folder_sixty_undo"},
+                                     {"its redo", "folder_sixty_redo"}};
     enum
     {
         deletion,
@@ -996,7 +997,8 @@ void run_one_folder(BenchSample &sample, int base, int count)
         copies_undo,
         copies_redo,
         sixty,
-        sixty_undo
+        sixty_undo,
+        sixty_redo
     };
     WrongFindings wrong;
     const auto folder = [&session](const QString &name) { return session.top_level(name); };
@@ -1138,7 +1140,11 @@ void run_one_folder(BenchSample &sample, int base, int count)
         expect("after the paste of the sixty", big_one_folder,
                count + sixty_materials * sixty_targets);
         measured(sixty_undo, ui->undo_bt);
-        if (!expect("after its undo", big_one_folder, count))
+        expect("after its undo", big_one_folder, count);
+        measured(sixty_redo, ui->redo_bt);
+        expect("after its redo", big_one_folder, count + sixty_materials * sixty_targets);
+        session.click(ui->undo_bt);
+        if (!expect("back", big_one_folder, count))
             break;
     }
     double exit = -1;

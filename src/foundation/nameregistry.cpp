@@ -70,12 +70,13 @@ NameRegistry &NameRegistry::operator=(const QStringList &names)
 
 void NameRegistry::counts_dropped()
 {
-    // The table of a whole price list's names takes a few tenths of a second to free: it goes
-    // entry by entry, a beat each, where the work that drops it keeps the busy window painted.
+    // The counts of a whole price list are freed one by one with the work's beat: freed at
+    // once, they held the window a tenth of a second and more. Counts a reader shares are only
+    // let go of (erasing would copy them first).
     if (m_counts.isDetached()) {
-        for (auto entry = m_counts.begin(); entry != m_counts.end();) {
+        for (auto count = m_counts.begin(); count != m_counts.end();) {
             WorkPulse::beat();
-            entry = m_counts.erase(entry);
+            count = m_counts.erase(count);
         }
     }
     m_counts.clear();

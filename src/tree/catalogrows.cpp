@@ -9,7 +9,6 @@
 #include "foundation/workpulse.h"
 
 #include <QElapsedTimer>
-#include <QSet>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QVector>
@@ -278,16 +277,24 @@ std::optional<QList<CatalogRow>> replace_catalog_rows(QStandardItem *parent, int
     if (parent == nullptr || first < 0 || count < 0 || first + count > parent->rowCount())
         return std::nullopt;
     auto *catalog = qobject_cast<CatalogModel *>(parent->model());
-    // The cells that leave the tree to come back at once.
-    QSet<const QStandardItem *> coming_back;
+    // The cells that leave the tree to come back at once: sorted, hundreds of thousands of rows
+    // cost no allocation each.
+    std::vector<const QStandardItem *> coming_back;
+    coming_back.reserve(size_t(rows.size()));
     for (const CatalogRow &row : rows) {
+        WorkPulse::beat();
         if (!row.isEmpty())
-            coming_back.insert(row.first());
+            coming_back.push_back(row.first());
     }
+    std::sort(coming_back.begin(), coming_back.end());
+    const auto comes_back = [&coming_back](const QStandardItem *cell) {
+        return std::binary_search(coming_back.cbegin(), coming_back.cend(), cell);
+    };
     QList<QStandardItem *> back;
     for (int row = first; row < first + count; ++row) {
+        WorkPulse::beat();
         QStandardItem *cell = parent->child(row, col_cat_value);
-        if (cell != nullptr && coming_back.contains(cell))
+        if (cell != nullptr && comes_back(cell))
             back.append(cell);
     }
     if (catalog != nullptr && !back.isEmpty())
@@ -305,7 +312,7 @@ std::optional<QList<CatalogRow>> replace_catalog_rows(QStandardItem *parent, int
         emit catalog->rows_back(back);
     QList<CatalogRow> gone;
     for (const CatalogRow &row : taken) {
-        if (row.isEmpty() || !coming_back.contains(row.first()))
+        if (row.isEmpty() || !comes_back(row.first()))
             gone.append(row);
     }
     return gone;

@@ -1,5 +1,7 @@
 #include "rowinsertions.h"
 
+#include "foundation/workpulse.h"
+
 #include <algorithm>
 
 namespace {
@@ -81,6 +83,7 @@ bool RowInsertions::apply(const QString &owner, const QString &function)
     for (int place = 0; place < total; ++place)
         free_places.add(place, 1);
     for (int k = added - 1; k >= 0; --k) {
+        WorkPulse::beat();
         final_rows[k] = free_places.position_after(m_rows.at(k));
         free_places.add(final_rows.at(k), -1);
     }
@@ -96,6 +99,7 @@ bool RowInsertions::apply(const QString &owner, const QString &function)
     stretch.reserve(last - first + 1);
     int next_kept = first;
     for (int place = 0; place < added_at.size(); ++place) {
+        WorkPulse::beat();
         if (added_at.at(place) >= 0)
             stretch.append(m_cells.at(added_at.at(place)));
         else

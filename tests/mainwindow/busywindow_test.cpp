@@ -9,6 +9,7 @@
 
 #include "document/catalogclipboards.h"
 #include "document/ui/catalogdatas.h"
+#include "document/ui/cataloghistory.h"
 #include "foundation/elementkinds.h"
 #include "foundation/ui/browser.h"
 #include "foundation/ui/messagechildren.h"
@@ -667,13 +668,27 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedWhileThousandsOfCopiesGoIntoTheTree
     main->catalog->loading()->installEventFilter(&paint_count);
     std::optional<int> paints_at_first_rows;
     int paints_at_last_rows = 0;
+    // Work left to the event loop once the copies go in (the attribute panel's rebuild is such
+    // work) waits for the paste's end: painting the busy window handles nothing else.
+    QTimer left_to_the_loop;
+    left_to_the_loop.setSingleShot(true);
+    left_to_the_loop.setInterval(0);
+    bool loop_ran = false;
+    std::optional<bool> loop_ran_before_the_end;
+    QObject::connect(&left_to_the_loop, &QTimer::timeout, [&] { loop_ran = true; });
     const QModelIndex destination = folder.first()->index();
     QObject::connect(model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex &parent) {
         if (parent != destination)
             return;
-        if (!paints_at_first_rows)
+        if (!paints_at_first_rows) {
             paints_at_first_rows = paints;
+            left_to_the_loop.start();
+        }
         paints_at_last_rows = paints;
+    });
+    QObject::connect(&main->catalog->history(), &CatalogHistory::command_ended_signal, [&] {
+        if (!loop_ran_before_the_end)
+            loop_ran_before_the_end = loop_ran;
     });
     MessageChildren::set_responder([](MessageChildren &) { return QMessageBox::YesToAll; });
     const int records = main->catalog->history().undo_count();
@@ -686,6 +701,9 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedWhileThousandsOfCopiesGoIntoTheTree
     ASSERT_TRUE(paints_at_first_rows.has_value());
     EXPECT_GE(paints_at_last_rows - *paints_at_first_rows, 2)
         << "painted while the copies go into the tree";
+    ASSERT_TRUE(loop_ran_before_the_end.has_value());
+    EXPECT_FALSE(*loop_ran_before_the_end) << "the event loop ran in the middle of the paste";
+    EXPECT_TRUE(QTest::qWaitFor([&loop_ran] { return loop_ran; }));
 
     // The targets and the 216,000 copies, each with its component; one step to undo.
     const QList<QStandardItem *> placed = materials_of(folder.first());

@@ -127,7 +127,9 @@ void BusyWindow::repaint_shown()
     since.start();
     const QVector<Splash *> shown = shown_splashes();
     show_progress(shown);
-    for (Splash *splash : shown)
+    // The widget's own repaint: the splash screen's runs the event loop, which would let a
+    // pending panel rebuild or any timer into the middle of the view's step.
+    for (QWidget *splash : shown)
         splash->repaint();
 }
 

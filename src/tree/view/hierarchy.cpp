@@ -79,6 +79,12 @@ Hierarchy::Hierarchy(QWidget *parent)
     header()->setResizeContentsPrecision(0);
 
     connect(this, &QTreeView::expanded, this, &Hierarchy::header_manage);
+    m_header_owed_timer.setSingleShot(true);
+    m_header_owed_timer.setInterval(0);
+    connect(&m_header_owed_timer, &QTimer::timeout, this, [this] {
+        if (m_header_owed > 0)
+            size_header(0);
+    });
     follow_moves(nullptr);
     m_selection = std::make_unique<HierarchySelection>(*this);
 }
@@ -124,15 +130,8 @@ void Hierarchy::rows_back(const QList<QStandardItem *> &)
     }
     if (m_expansion->in_batch())
         return;
-    if (m_header_owed++ == 0) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (m_header_owed > 0)
-                    size_header(0);
-            },
-            Qt::QueuedConnection);
-    }
+    if (m_header_owed++ == 0)
+        m_header_owed_timer.start();
 }
 
 Hierarchy::~Hierarchy() = default;

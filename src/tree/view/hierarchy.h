@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTimer>
 #include <QTreeView>
 #include <QUuid>
 #include <QVector>
@@ -200,6 +201,10 @@ private:
     // The header sizings put off while rows came back during a command: the next sizing does
     // them first, or the event loop's next turn does.
     int m_header_owed = 0;
+    // Runs the owed sizings at the event loop's next turn: a timer of no interval, which a busy
+    // window painted in the middle of the command holds back, where a queued call would have
+    // laid out the whole tree there.
+    QTimer m_header_owed_timer;
     std::unique_ptr<HierarchySelection> m_selection;
     std::unique_ptr<HierarchyExpansion> m_expansion;
     std::unique_ptr<HierarchySearch> m_search;

@@ -61,10 +61,10 @@ void HierarchyExpansion::expand_end()
         return;
     m_view.blockSignals(m_signals_were_blocked);
     // The view lays out the rows opened at once, hundreds of thousands after a big paste, in
-    // one step of its own: a shown busy window is painted meanwhile, nothing else handled.
+    // one step of its own, and so does the value column's fitting: a shown busy window is
+    // painted meanwhile, nothing else handled.
     m_view.cat_filter_2()->set_row_beat(BusyWindow::repaint_shown);
     m_lay_out_now();
-    // So does the value column's fit to the rows.
     m_view.header_manage();
     m_view.cat_filter_2()->set_row_beat(nullptr);
 }
@@ -231,8 +231,10 @@ bool HierarchyExpansion::expand_rows(const QVector<QModelIndex> &rows, const QSt
         }
         return false;
     };
+    // Hundreds of thousands of rows after a big paste: the busy window's bar tells how far.
+    WorkPulse::Progress progress(rows.size());
     for (const QModelIndex &row : rows) {
-        WorkPulse::beat();
+        progress.advance();
         if (row.isValid() && shows_children(row))
             m_view.expand(row);
     }
