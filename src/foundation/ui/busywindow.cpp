@@ -2,6 +2,7 @@
 
 #include "splash.h"
 
+#include "foundation/workaside.h"
 #include "foundation/workpulse.h"
 
 #include <QApplication>
@@ -128,8 +129,12 @@ void BusyWindow::run_aside(const std::function<void()> &work)
 {
     std::unique_ptr<QThread> worker(QThread::create(work));
     worker->start();
-    while (!worker->wait(20))
+    // The bar may have nothing new to show while the work runs: the window is painted all the
+    // same, the sign that the program is alive.
+    while (!worker->wait(20)) {
         keep_painted();
+        repaint_shown();
+    }
 }
 
 void BusyWindow::follow_work_pulse()
@@ -144,6 +149,13 @@ void BusyWindow::follow_work_pulse()
         since.start();
         if (!shown_splashes().isEmpty())
             keep_painted();
+    });
+    // Without a busy window on screen the step runs at once: no thread for a small file.
+    WorkAside::set_runner([](const WorkAside::Step &step) {
+        if (shown_splashes().isEmpty())
+            step();
+        else
+            run_aside(step);
     });
 }
 

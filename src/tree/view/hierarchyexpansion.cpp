@@ -249,6 +249,7 @@ void HierarchyExpansion::expanded_rows(const QStandardItem *parent, QStringList 
     while (first > 0 && CatalogItem::is_element(parent->child(first - 1, col_cat_value)))
         --first;
     for (int row = first; row < parent->rowCount(); ++row) {
+        WorkPulse::beat();
         const QStandardItem *cell = parent->child(row, col_cat_value);
         const ItemKind kind = CatalogItem::from(cell)->kind();
         if (kind == ItemKind::folder || kind == ItemKind::material) {
