@@ -76,6 +76,18 @@ QSet<QString> guid_set(const QStringList &guids)
     return set;
 }
 
+// Empties a table an entry at a time, with a beat for each: the tables of a big tree take a
+// while to free. (Freed on another thread, they held this one as long, in the memory
+// allocator.)
+template <typename Table> void empty_with_beats(Table &table)
+{
+    for (auto entry = table.begin(); entry != table.end();) {
+        WorkPulse::beat();
+        entry = table.erase(entry);
+    }
+    table = Table();
+}
+
 // Bytes at the head of a display file within which its last-save marker stands.
 constexpr int marker_head_bytes = 1024;
 
@@ -132,19 +144,18 @@ CatalogSaver::Result CatalogSaver::save()
     m_result = Result();
     m_backups = true;
     m_result.written = save_catalog();
-    // The tables of a big tree take a while to free, and the save needs them no more.
-    WorkAside::run([this] { release_tables(); });
+    release_tables();
     return m_result;
 }
 
 void CatalogSaver::release_tables()
 {
-    m_expanded = QSet<QString>();
-    m_selected = QSet<QString>();
-    m_renamed = QHash<const QStandardItem *, QString>();
-    m_taken_upper = QSet<QString>();
-    m_written_materials = QHash<QString, const QStandardItem *>();
-    m_link_targets = QSet<QString>();
+    empty_with_beats(m_expanded);
+    empty_with_beats(m_selected);
+    empty_with_beats(m_renamed);
+    empty_with_beats(m_taken_upper);
+    empty_with_beats(m_written_materials);
+    empty_with_beats(m_link_targets);
 }
 
 bool CatalogSaver::back_up_replaced(const QList<StagedFile *> &files, QString *failure)
@@ -447,6 +458,7 @@ QStringList CatalogSaver::material_names_upper() const
     QStringList names;
     std::function<void(const QStandardItem *)> walk = [&names, &walk](const QStandardItem *parent) {
         for_each_element(parent, [&names, &walk](const CatalogItem *cell, int) {
+            WorkPulse::beat();
             if (cell->kind() == ItemKind::material)
                 names.append(cell->text().toUpper());
             if (cell->kind() == ItemKind::folder)
@@ -587,6 +599,7 @@ bool CatalogSaver::save_sub_links(const QString &material_name, QSet<QString> &v
     }
     visited.insert(material_name);
     for (int row = 0; row < material->rowCount(); ++row) {
+        WorkPulse::beat();
         const QStandardItem *cell = material->child(row, col_cat_value);
         if (CatalogItem::is_kind(cell, ItemKind::component)) {
             if (!visit(cell))

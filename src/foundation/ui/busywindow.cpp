@@ -129,8 +129,7 @@ void BusyWindow::run_aside(const std::function<void()> &work)
 {
     std::unique_ptr<QThread> worker(QThread::create(work));
     worker->start();
-    // The bar may have nothing new to show while the work runs: the window is painted all the
-    // same, the sign that the program is alive.
+    // As for the beats of work on this thread (follow_work_pulse).
     while (!worker->wait(20)) {
         keep_painted();
         repaint_shown();
@@ -147,8 +146,12 @@ void BusyWindow::follow_work_pulse()
         if (since.isValid() && since.elapsed() < 10)
             return;
         since.start();
-        if (!shown_splashes().isEmpty())
+        // A bar with nothing new to show (no total, or no piece done) would not be painted:
+        // the window is painted all the same, the sign that the program is alive.
+        if (!shown_splashes().isEmpty()) {
             keep_painted();
+            repaint_shown();
+        }
     });
     // Without a busy window on screen the step runs at once: no thread for a small file.
     WorkAside::set_runner([](const WorkAside::Step &step) {
