@@ -16,6 +16,7 @@
 #include "foundation/stagedfile.h"
 #include "foundation/stagedgroup.h"
 #include "foundation/usermessage.h"
+#include "foundation/workaside.h"
 #include "foundation/workpulse.h"
 #include "foundation/xmlcharacters.h"
 #include "foundation/xmlstreamwriter.h"
@@ -63,6 +64,30 @@ template <typename Visit> void for_each_element(const QStandardItem *parent, Vis
     }
 }
 
+// The guids of the rows as a set; a whole list selected is hundreds of thousands of them.
+QSet<QString> guid_set(const QStringList &guids)
+{
+    QSet<QString> set;
+    set.reserve(int(guids.size()));
+    for (const QString &guid : guids) {
+        WorkPulse::beat();
+        set.insert(guid);
+    }
+    return set;
+}
+
+// Empties a table an entry at a time, with a beat for each: the tables of a big tree take a
+// while to free. (Freed on another thread, they held this one as long, in the memory
+// allocator.)
+template <typename Table> void empty_with_beats(Table &table)
+{
+    for (auto entry = table.begin(); entry != table.end();) {
+        WorkPulse::beat();
+        entry = table.erase(entry);
+    }
+    table = Table();
+}
+
 // Bytes at the head of a display file within which its last-save marker stands.
 constexpr int marker_head_bytes = 1024;
 
@@ -107,9 +132,8 @@ CatalogSaver::CatalogSaver(const CatalogModel *model, const QStringList &expande
                            const HostAttributeLookup *host, const QString &catalog_path,
                            const QString &display_path, const QString &excluded,
                            StagedFile *path_file)
-    : m_model(model), m_own_host(std::move(own_host)),
-      m_expanded(expanded.cbegin(), expanded.cend()),
-      m_selected(selected.cbegin(), selected.cend()),
+    : m_model(model), m_own_host(std::move(own_host)), m_expanded(guid_set(expanded)),
+      m_selected(guid_set(selected)),
       m_attributes(m_own_host ? &*m_own_host : host, attribut_default_obj.current, excluded),
       m_catalog_path(catalog_path), m_display_path(display_path), m_path_file(path_file)
 {
@@ -120,7 +144,18 @@ CatalogSaver::Result CatalogSaver::save()
     m_result = Result();
     m_backups = true;
     m_result.written = save_catalog();
+    release_tables();
     return m_result;
+}
+
+void CatalogSaver::release_tables()
+{
+    empty_with_beats(m_expanded);
+    empty_with_beats(m_selected);
+    empty_with_beats(m_renamed);
+    empty_with_beats(m_taken_upper);
+    empty_with_beats(m_written_materials);
+    empty_with_beats(m_link_targets);
 }
 
 bool CatalogSaver::back_up_replaced(const QList<StagedFile *> &files, QString *failure)
@@ -149,12 +184,17 @@ bool CatalogSaver::write_file(const QString &path, const XmlStreamProducer &prod
         *failure = file_write_failure(path, file.error());
         return false;
     }
-    if (!back_up_replaced({&file}, failure))
-        return false;
-    if (file.commit())
-        return true;
-    *failure = file_write_failure(path, file.error());
-    return false;
+    // The former file copied into the backups, and the new one put in its place, touch only
+    // files: the window goes on meanwhile.
+    bool in_place = false;
+    WorkAside::run([this, &file, &path, failure, &in_place] {
+        if (!back_up_replaced({&file}, failure))
+            return;
+        in_place = file.commit();
+        if (!in_place)
+            *failure = file_write_failure(path, file.error());
+    });
+    return in_place;
 }
 
 void CatalogSaver::tell(const Result &result)
@@ -185,9 +225,8 @@ void CatalogSaver::tell(const Result &result)
 
 CatalogSaver::CatalogSaver(const CatalogModel *model, const QStringList &expanded,
                            const QStringList &selected, const QString &display_path)
-    : m_model(model), m_expanded(expanded.cbegin(), expanded.cend()),
-      m_selected(selected.cbegin(), selected.cend()), m_attributes(nullptr, QString()),
-      m_display_path(display_path)
+    : m_model(model), m_expanded(guid_set(expanded)), m_selected(guid_set(selected)),
+      m_attributes(nullptr, QString()), m_display_path(display_path)
 {
 }
 
@@ -327,8 +366,15 @@ bool CatalogSaver::write_catalog(const XmlStreamProducer &produce, QString *fail
     StagedFile catalog(m_catalog_path);
     int refused = 0;
     const bool staged = xml_stage_stream(catalog, produce);
-    if (staged && back_up_replaced({&catalog, m_path_file}, failure) &&
-        commit_staged_files({&catalog, m_path_file}, &refused))
+    bool in_place = false;
+    if (staged) {
+        // As write_file: files only, aside.
+        WorkAside::run([this, &catalog, failure, &refused, &in_place] {
+            in_place = back_up_replaced({&catalog, m_path_file}, failure) &&
+                       commit_staged_files({&catalog, m_path_file}, &refused);
+        });
+    }
+    if (in_place)
         return true;
     if (staged && !failure->isEmpty()) {
         log_line(QStringLiteral("save_catalog"), *failure);
@@ -412,6 +458,7 @@ QStringList CatalogSaver::material_names_upper() const
     QStringList names;
     std::function<void(const QStandardItem *)> walk = [&names, &walk](const QStandardItem *parent) {
         for_each_element(parent, [&names, &walk](const CatalogItem *cell, int) {
+            WorkPulse::beat();
             if (cell->kind() == ItemKind::material)
                 names.append(cell->text().toUpper());
             if (cell->kind() == ItemKind::folder)
@@ -552,6 +599,7 @@ bool CatalogSaver::save_sub_links(const QString &material_name, QSet<QString> &v
     }
     visited.insert(material_name);
     for (int row = 0; row < material->rowCount(); ++row) {
+        WorkPulse::beat();
         const QStandardItem *cell = material->child(row, col_cat_value);
         if (CatalogItem::is_kind(cell, ItemKind::component)) {
             if (!visit(cell))

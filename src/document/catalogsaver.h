@@ -79,6 +79,8 @@ public:
 private:
     // Writes both files.
     bool save_catalog();
+    // Frees what the walks kept of the tree (the rows' guids, the names given), beating.
+    void release_tables();
 
     // The saver of the display file alone (see save_display_only).
     CatalogSaver(const CatalogModel *model, const QStringList &expanded,

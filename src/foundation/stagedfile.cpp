@@ -1,6 +1,7 @@
 #include "stagedfile.h"
 
 #include "fileerrors.h"
+#include "workaside.h"
 
 #include <QIODevice>
 
@@ -80,8 +81,11 @@ bool StagedFile::write(const ContentProducer &produce)
         return fail(device.error_number());
     if (!produced)
         return abandon(reason);
-    if (const int error_number = m_write.flush())
-        return fail(error_number);
+    // A big file takes a while to reach the disk: the window goes on meanwhile.
+    int flush_error = 0;
+    WorkAside::run([this, &flush_error] { flush_error = m_write.flush(); });
+    if (flush_error != 0)
+        return fail(flush_error);
     m_written = true;
     return true;
 }

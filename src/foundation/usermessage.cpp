@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QStringList>
 #include <QThread>
 
@@ -22,6 +24,21 @@ QList<UserMessage> *&gathered()
     return current;
 }
 
+// The messages told on other threads for the living relay; null when none lives.
+QMutex relay_mutex;
+QList<UserMessage> *relayed = nullptr;
+// This thread runs work for the relay (UserMessageRelay::run).
+thread_local bool relaying_thread = false;
+
+bool relay(const UserMessage &message)
+{
+    const QMutexLocker lock(&relay_mutex);
+    if (relayed == nullptr)
+        return false;
+    relayed->append(message);
+    return true;
+}
+
 } // namespace
 
 void set_user_message_handler(UserMessageHandler new_handler)
@@ -34,6 +51,9 @@ void show_user_message(const QString &message, const QString &icon, const QVaria
 {
     const QCoreApplication *application = QCoreApplication::instance();
     const bool gui_thread = application && QThread::currentThread() == application->thread();
+    if (!gui_thread && relaying_thread &&
+        relay(UserMessage{message, icon, details, details_display}))
+        return;
     if (!handler() || !gui_thread) {
         logger.print({QStringLiteral("tools"), QStringLiteral("show_user_message"),
                       QStringLiteral("not shown : ") + message});
@@ -72,4 +92,36 @@ UserMessageGroup::~UserMessageGroup()
     for (int index = 1; index < messages.size(); ++index)
         others.append(messages.at(index).message);
     show_user_message(messages.first().message, messages.first().icon, others);
+}
+
+UserMessageRelay::UserMessageRelay()
+{
+    const QMutexLocker lock(&relay_mutex);
+    if (relayed != nullptr)
+        return;
+    relayed = new QList<UserMessage>();
+    m_relaying = true;
+}
+
+void UserMessageRelay::run(const std::function<void()> &work) const
+{
+    const bool outer = relaying_thread;
+    relaying_thread = true;
+    work();
+    relaying_thread = outer;
+}
+
+UserMessageRelay::~UserMessageRelay()
+{
+    if (!m_relaying)
+        return;
+    QList<UserMessage> messages;
+    {
+        const QMutexLocker lock(&relay_mutex);
+        messages = *relayed;
+        delete relayed;
+        relayed = nullptr;
+    }
+    for (const UserMessage &told : qAsConst(messages))
+        show_user_message(told.message, told.icon, told.details, told.details_display);
 }

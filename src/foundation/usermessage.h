@@ -14,7 +14,7 @@ Q_DECLARE_METATYPE(DetailsTable)
 
 // What a routine below the widget layer tells the user (a failed backup, an unreadable file).
 // The widget layer installs a handler that shows it in MessageDialog; until then, and on any
-// thread but the GUI thread, the message is only logged.
+// thread but the GUI thread (unless a UserMessageRelay takes it), the message is only logged.
 struct UserMessage
 {
     QString message;
@@ -45,4 +45,21 @@ public:
 
 private:
     bool m_gathering = false;
+};
+
+// What the routines below tell in work that a relay made on the GUI thread runs on another
+// thread (a step of work run aside: WorkAside) is kept, and shown by the relay when it goes, in
+// the order told. A relay made while another lives adds nothing: the outer one shows them.
+class UserMessageRelay
+{
+public:
+    UserMessageRelay();
+    ~UserMessageRelay();
+    // Runs the work, on the thread that calls, with what it tells kept for the relay.
+    void run(const std::function<void()> &work) const;
+    UserMessageRelay(const UserMessageRelay &) = delete;
+    UserMessageRelay &operator=(const UserMessageRelay &) = delete;
+
+private:
+    bool m_relaying = false;
 };

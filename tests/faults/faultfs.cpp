@@ -6,7 +6,7 @@
 //
 // Rules, one per line (or separated by ';'):
 //     <operations> <pattern> [errno=ENOSPC] [after=N] [nth=K] [times=T]
-//     [action=fail|kill|killafter]
+//     [action=fail|kill|killafter|hold]
 // - operations: a comma-separated list of create (an open that creates the file), open (any
 //   open for writing), write (write, pwrite, writev, sendfile, fwrite, fputs, fputc), sync
 //   (fsync, fdatasync, fflush of a stream), close (close, fclose: the descriptor is closed all
@@ -25,7 +25,8 @@
 // - nth, times: the rule acts from its K-th matching call on (1 by default), T times (every
 //   time when 0, the default for failures; once for kills).
 // - action: fail (the default); kill sends SIGKILL to the process before the operation is
-//   carried out, killafter after it.
+//   carried out, killafter after it; hold makes the call wait, before it is carried out, until
+//   the test lets it go (faultfs_release) or for 5 seconds at most (not for writes).
 // - fired=no: the rule stands for the file system itself (one that cannot exchange names, say)
 //   and its acts are not counted as a fault met.
 #include "faultfs.h"
@@ -44,6 +45,7 @@
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -74,7 +76,8 @@ enum class Action
 {
     fail,
     kill,
-    kill_after
+    kill_after,
+    hold
 };
 
 struct Rule
@@ -106,6 +109,11 @@ std::vector<Rule> *rules = nullptr;
 Descriptor *descriptors = nullptr;
 int fired_count = 0;
 bool configured_from_environment = false;
+// The calls a hold rule keeps waiting, and whether the test let them go.
+pthread_cond_t hold_ended = PTHREAD_COND_INITIALIZER;
+int held_count = 0;
+bool holds_released = false;
+constexpr int hold_seconds = 5;
 
 struct Locker
 {
@@ -248,6 +256,8 @@ bool parse_rule(const std::string &line, Rule *rule)
                 rule->action = Action::kill;
             else if (value == "killafter")
                 rule->action = Action::kill_after;
+            else if (value == "hold")
+                rule->action = Action::hold;
             else
                 return false;
         } else {
@@ -277,6 +287,7 @@ bool configure(const char *text)
     delete rules;
     rules = parsed;
     fired_count = 0;
+    holds_released = false;
     return valid;
 }
 
@@ -385,6 +396,16 @@ int before(unsigned operation, const std::string &path, const std::string &other
         die();
     case Action::kill_after:
         return 1;
+    case Action::hold: {
+        timespec until;
+        clock_gettime(CLOCK_REALTIME, &until);
+        until.tv_sec += hold_seconds;
+        ++held_count;
+        while (!holds_released && pthread_cond_timedwait(&hold_ended, &lock, &until) == 0) {
+        }
+        --held_count;
+        return 0;
+    }
     case Action::fail:
         break;
     }
@@ -564,6 +585,19 @@ extern "C" int faultfs_fired(void)
 {
     Locker locker;
     return fired_count;
+}
+
+extern "C" int faultfs_held(void)
+{
+    Locker locker;
+    return held_count;
+}
+
+extern "C" void faultfs_release(void)
+{
+    Locker locker;
+    holds_released = true;
+    pthread_cond_broadcast(&hold_ended);
 }
 
 // ---- opening

@@ -8,4 +8,8 @@ extern "C" {
 int faultfs_configure(const char *rules);
 // How many times a rule acted since the rules were set.
 int faultfs_fired(void);
+// How many calls a hold rule keeps waiting now.
+int faultfs_held(void);
+// Lets the calls held now, and those held later under the same rules, go on.
+void faultfs_release(void);
 }

@@ -2,12 +2,14 @@
 // what it is about to replace, once it knows it can write; on a network share that knows no
 // rename flags and no links the ring still turns; a file of the user's in the backup folder is
 // neither taken nor taken for a restore's leftover.
+#include "faultfs.h"
 #include "faultplan.h"
 #include "writercase.h"
 #include "writers/sampleworld.h"
 
 #include "document/ui/catalogdatas.h"
 #include "foundation/maindatas.h"
+#include "foundation/ui/splash.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
 #include "support/languageguard.h"
@@ -17,11 +19,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QMap>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -144,6 +149,82 @@ TEST_F(CatalogRing, ARingThatCannotKeepItsCopiesIsToldOnce)
     ASSERT_EQ(told.size(), 1) << told.join("\n--\n").toStdString();
     EXPECT_TRUE(told.first().contains("Backup")) << told.first().toStdString();
     EXPECT_TRUE(read_bytes(catalog).contains("Murs porteurs 3"));
+}
+
+// While a Ctrl+S waits on the file system (a slow disk, a network share), on the flush of the
+// catalog or of its display file, on the copy of the former catalog into the ring or on the
+// rename that puts the new one in place, the busy window is painted: the window is not frozen.
+// The save then ends as it would have: the new catalog in place, the former one in the ring,
+// nothing told.
+TEST_F(CatalogRing, TheBusyWindowIsPaintedWhileTheSaveWaitsOnTheDisk)
+{
+    const QString catalogues = QString("{}/%1").arg(sample_world::catalogues);
+    const struct
+    {
+        const char *name;
+        QString rule;
+    } cases[] = {
+        {"the catalog's flush", QString("sync \"%1.Murs.xml.*.tmp\" action=hold").arg(catalogues)},
+        {"the copy into the ring",
+         QString("sync \"%1Backup/.Murs.xml.*.tmp\" action=hold").arg(catalogues)},
+        {"the catalog put in place",
+         QString("rename \"%1.Murs.xml.*.tmp\" action=hold").arg(catalogues)},
+        {"the display file's flush",
+         QString("sync \"%1QLY_settings/.Murs_display.ini.*.tmp\" action=hold").arg(catalogues)},
+    };
+    world.told.clear();
+    WorldMessages messages(world, QMessageBox::Ok);
+    Mainwindow window(false, true, catalog);
+    ASSERT_FALSE(window.start_failed());
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    CatalogModel *model = window.ui->hierarchy->cat_model();
+    Splash *busy_window = window.catalog->loading();
+    // The busy window's paints while a call is held; each lets the held call go on.
+    int paints_while_held = 0;
+    class PaintWatch : public QObject
+    {
+    public:
+        explicit PaintWatch(const std::function<void()> &painted) : m_painted(painted) {}
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                m_painted();
+            return false;
+        }
+
+    private:
+        std::function<void()> m_painted;
+    } paint_watch([&] {
+        if (faultfs_held() > 0) {
+            ++paints_while_held;
+            faultfs_release();
+        }
+    });
+    busy_window->installEventFilter(&paint_watch);
+    int round = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++round;
+        const QByteArray before = read_bytes(catalog);
+        model->setData(model->index(0, 1), QString("Murs porteurs %1").arg(round));
+        window.catalog->mark_modified();
+        paints_while_held = 0;
+        {
+            FaultPlan plan(QString(c.rule).replace("{}", world.root));
+            QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+            EXPECT_EQ(plan.fired(), 1);
+        }
+        EXPECT_GE(paints_while_held, 1) << "painted while the call waited";
+        EXPECT_FALSE(busy_window->isVisible());
+        EXPECT_TRUE(read_bytes(catalog).contains(QString("Murs porteurs %1").arg(round).toUtf8()));
+        EXPECT_EQ(read_bytes(backup + "Murs.xml"), before) << "the former catalog in the ring";
+        EXPECT_FALSE(window.catalog->modified());
+    }
+    busy_window->removeEventFilter(&paint_watch);
+    EXPECT_EQ(world.told, QStringList());
 }
 
 // A file of the user's named as a restore's temporary file, beside the copy it would belong to,

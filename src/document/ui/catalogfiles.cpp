@@ -20,6 +20,7 @@
 #include "foundation/stagedfile.h"
 #include "foundation/stagedgroup.h"
 #include "foundation/ui/messagedialog.h"
+#include "foundation/workaside.h"
 #include "foundation/xmltools.h"
 #include "host/tarvelodatas.h"
 #include "platform/hostpath.h"
@@ -66,6 +67,13 @@ void new_catalog_nodes(xmlNodePtr root, const QString &marker, const QString &fo
         xmlNodePtr node = xmlNewChild(root, nullptr, BAD_CAST "Node", nullptr);
         xmlNewProp(node, BAD_CAST "name", BAD_CAST name.toUtf8().constData());
     }
+}
+
+// The display state (CatalogFiles::display_state) of these rows opened and selected.
+QStringList display_state_of(const QStringList &expanded, QStringList selected)
+{
+    selected.sort();
+    return expanded + QStringList{QString()} + selected;
 }
 
 // A file's whole content written into its staged file.
@@ -688,17 +696,27 @@ bool CatalogFiles::catalog_writer_run(const QString &excluded_attribute, StagedF
 {
     const HostAttributeLookup host = tarvelo_attribute_lookup(m_document.tarvelo_datas());
     const Hierarchy *view = m_document.hierarchy();
-    const QStringList expanded = view ? view->get_qm_model_expanded_list() : QStringList();
-    const QStringList selected = view ? view->get_guid_selection_list() : QStringList();
+    QStringList expanded = view ? view->get_qm_model_expanded_list() : QStringList();
+    QStringList selected = view ? view->get_guid_selection_list() : QStringList();
     CatalogSaver saver(m_document.catalog_model(), expanded, selected, &host, catalog_path,
                        catalog_setting_display_file, excluded_attribute, path_file);
     const CatalogSaver::Result saved = saver.save();
+    // The display file holds the rows of these lists (the user's input waited for the save);
+    // their state is sorted, and the lists freed, aside: a whole list selected is thousands of
+    // rows.
+    QStringList written_state;
+    WorkAside::run([&expanded, &selected, &written_state, &saved] {
+        if (saved.written)
+            written_state = display_state_of(expanded, selected);
+        expanded = QStringList();
+        selected = QStringList();
+    });
     CatalogSaver::tell(saved);
     // The file now holds this program's tree, even when its display file could not follow.
     if (saved.catalog_written)
         m_file_state = FileIdentity::of(catalog_path);
     if (saved.written)
-        m_display_written = display_state();
+        m_display_written = std::move(written_state);
     return saved.written;
 }
 
@@ -733,7 +751,5 @@ QStringList CatalogFiles::display_state() const
     const Hierarchy *view = m_document.hierarchy();
     if (!view)
         return {};
-    QStringList selected = view->get_guid_selection_list();
-    selected.sort();
-    return view->get_qm_model_expanded_list() + QStringList{QString()} + selected;
+    return display_state_of(view->get_qm_model_expanded_list(), view->get_guid_selection_list());
 }

@@ -2,6 +2,7 @@
 
 #include "splash.h"
 
+#include "foundation/workaside.h"
 #include "foundation/workpulse.h"
 
 #include <QApplication>
@@ -153,6 +154,13 @@ void BusyWindow::follow_work_pulse()
         since.start();
         if (!shown_splashes().isEmpty())
             keep_painted();
+    });
+    // Without a busy window on screen the step runs at once: no thread for a small file.
+    WorkAside::set_runner([](const WorkAside::Step &step) {
+        if (shown_splashes().isEmpty())
+            step();
+        else
+            run_aside(step);
     });
 }
 

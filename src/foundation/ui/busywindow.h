@@ -54,7 +54,8 @@ public:
     // window thread's alone.
     static void run_aside(const std::function<void()> &work);
 
-    // Makes the beats of long work (WorkPulse) keep a shown busy window painted.
+    // Makes the beats of long work (WorkPulse) keep a shown busy window painted, and the steps
+    // of work that only touch files (WorkAside) run aside while a busy window is shown.
     static void follow_work_pulse();
 
 private:

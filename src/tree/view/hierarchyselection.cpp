@@ -251,8 +251,10 @@ QList<QStandardItem *> HierarchySelection::tree_selection_get_list() const
 QStringList HierarchySelection::get_guid_selection_list() const
 {
     QStringList guids;
-    for (const QStandardItem *item : get_qs_selection_list())
+    for (const QStandardItem *item : get_qs_selection_list()) {
+        WorkPulse::beat();
         guids.append(item->data(guid_role).toString());
+    }
     return guids;
 }
 
