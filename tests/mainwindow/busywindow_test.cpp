@@ -524,9 +524,9 @@ TEST_F(BusyWindowTest, ABigUndoAndRedoFillTheBusyWindowsBar)
     ASSERT_TRUE(model->elements_named("Ouvrage 5").isEmpty());
 
     // The paints of the busy window with a total on its bar, and the values the bar took while
-    // it had one. Each paint is made slow, as on a loaded machine: the window is paced to ten
-    // paints a second, so a fast machine could otherwise end the step within one or two paints
-    // and leave the bar no time to be seen rising.
+    // it had one. Its first paints with a total are made slow, as on a loaded machine: the
+    // window is paced to ten paints a second, so a fast machine could otherwise end the step
+    // within one or two paints and leave the bar no time to be seen rising.
     const QProgressBar *bar = main->catalog->loading()->findChild<QProgressBar *>();
     ASSERT_NE(bar, nullptr);
     int paints_with_total = 0;
@@ -547,8 +547,10 @@ TEST_F(BusyWindowTest, ABigUndoAndRedoFillTheBusyWindowsBar)
     private:
         std::function<void()> m_painted;
     } paint_watch([&] {
-        paints_with_total += bar->maximum() > 0 ? 1 : 0;
-        QThread::msleep(100);
+        if (bar->maximum() <= 0)
+            return;
+        if (++paints_with_total <= 3)
+            QThread::msleep(100);
     });
     main->catalog->loading()->installEventFilter(&paint_watch);
     QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
