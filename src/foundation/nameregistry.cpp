@@ -70,6 +70,15 @@ NameRegistry &NameRegistry::operator=(const QStringList &names)
 
 void NameRegistry::counts_dropped()
 {
+    // Freeing the counts of hundreds of thousands of names takes a while (a whole price list
+    // deleted): entry by entry, the beat going on. Counts shared with a copy are only let go.
+    if (m_counts.isDetached() && !m_counts.isEmpty()) {
+        WorkPulse::Progress progress(m_counts.size());
+        for (auto entry = m_counts.begin(); entry != m_counts.end();) {
+            entry = m_counts.erase(entry);
+            progress.advance();
+        }
+    }
     m_counts.clear();
     m_held_names = 0;
     m_counted = false;

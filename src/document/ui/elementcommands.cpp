@@ -633,8 +633,15 @@ void ElementCommands::catalog_delete()
         if (taken) {
             // Held at once, the hold passing to their records: emptying the redo list, whose
             // records may hold the same cells, would free them, out of the tree as they are.
-            recorder.history_del_eles(run_parent, *taken, run_rows,
-                                      std::vector<HeldCells>(taken->cbegin(), taken->cend()));
+            // Hundreds of thousands of rows take a while to hold: the bar tells how far.
+            std::vector<HeldCells> held;
+            held.reserve(size_t(taken->size()));
+            WorkPulse::Progress holding(taken->size());
+            for (const CatalogRow &cells : *taken) {
+                held.emplace_back(cells);
+                holding.advance();
+            }
+            recorder.history_del_eles(run_parent, *taken, run_rows, std::move(held));
             deleted += int(taken->size());
         }
         run_parent = nullptr;

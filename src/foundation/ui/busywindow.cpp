@@ -75,6 +75,18 @@ QVector<Splash *> shown_splashes()
     return shown;
 }
 
+// When the busy window was last kept painted: it is painted at most ten times a second.
+QElapsedTimer &last_kept_painted()
+{
+    static QElapsedTimer since;
+    return since;
+}
+
+bool keep_painted_due()
+{
+    return !last_kept_painted().isValid() || last_kept_painted().elapsed() >= 100;
+}
+
 } // namespace
 
 BusyWindow::BusyWindow(Splash *splash, int element_rows)
@@ -92,10 +104,9 @@ BusyWindow::~BusyWindow()
 
 void BusyWindow::keep_painted()
 {
-    static QElapsedTimer since;
-    if (since.isValid() && since.elapsed() < 100)
+    if (!keep_painted_due())
         return;
-    since.start();
+    last_kept_painted().start();
     show_progress(shown_splashes());
     const OtherWindowsHeldBack held;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -142,7 +153,9 @@ void BusyWindow::follow_work_pulse()
         if (since.isValid() && since.elapsed() < 10)
             return;
         since.start();
-        if (!shown_splashes().isEmpty())
+        // The windows are looked through only when a paint is due: among thousands of widgets
+        // that takes a while of its own.
+        if (keep_painted_due() && !shown_splashes().isEmpty())
             keep_painted();
     });
 }
