@@ -568,8 +568,17 @@ QList<QStandardItem *> ElementCommands::deleted_elements() const
     std::vector<const QStandardItem *> selected(selection.cbegin(), selection.cend());
     std::sort(selected.begin(), selected.end(), std::less<const QStandardItem *>());
     QList<QStandardItem *> elements;
+    // The rows of one parent come together (a whole list): their parent's line is looked
+    // through once for all of them.
+    const QStandardItem *parent_before = nullptr;
+    bool below_before = false;
     for (QStandardItem *element : selection) {
-        if (!is_below_any(element, selected))
+        const QStandardItem *parent = element->parent();
+        if (parent == nullptr || parent != parent_before) {
+            below_before = is_below_any(element, selected);
+            parent_before = parent;
+        }
+        if (!below_before)
             elements.append(element);
     }
     return elements;
