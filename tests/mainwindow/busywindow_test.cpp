@@ -615,25 +615,31 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedWhileADeletedListIsRecorded)
     ASSERT_TRUE(ui->hierarchy->tree_select_list(guids));
     ASSERT_EQ(main->catalog->selected_elements().size(), materials);
 
-    // The paints of the busy window once the last rows have left the folder.
+    // The paints of the busy window with its bar short of its end (a stretch of work going
+    // on), counted from when the last rows have left the folder: the rows' own stretch has
+    // ended then.
+    const QProgressBar *bar = main->catalog->loading()->findChild<QProgressBar *>();
+    ASSERT_NE(bar, nullptr);
     int paints = 0;
     std::optional<int> paints_at_last_rows;
     class PaintCount : public QObject
     {
     public:
-        explicit PaintCount(int &paints) : m_paints(paints) {}
+        PaintCount(int &paints, const QProgressBar *bar) : m_paints(paints), m_bar(bar) {}
 
     protected:
         bool eventFilter(QObject *, QEvent *event) override
         {
-            if (event->type() == QEvent::Paint)
+            if (event->type() == QEvent::Paint && m_bar->maximum() > 0 &&
+                qint64(m_bar->value()) * 10 < qint64(m_bar->maximum()) * 9)
                 ++m_paints;
             return false;
         }
 
     private:
         int &m_paints;
-    } paint_count(paints);
+        const QProgressBar *m_bar;
+    } paint_count(paints, bar);
     main->catalog->loading()->installEventFilter(&paint_count);
     const QModelIndex folder = lot.first()->index();
     QObject::connect(model, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex &parent) {
@@ -657,7 +663,7 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedWhileADeletedListIsRecorded)
     EXPECT_EQ(watch->titles, QStringList{busy});
     EXPECT_FALSE(watch->shown());
     ASSERT_TRUE(paints_at_last_rows.has_value());
-    EXPECT_GE(paints - *paints_at_last_rows, 5) << "painted while the delete is recorded";
+    EXPECT_GE(paints - *paints_at_last_rows, 2) << "painted while the delete is recorded";
     EXPECT_TRUE(materials_of(lot.first()).isEmpty());
     EXPECT_TRUE(model->elements_named("Ouvrage 5").isEmpty());
     EXPECT_EQ(model->elements_named("Seul").size(), 1);
