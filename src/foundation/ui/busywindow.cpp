@@ -94,6 +94,8 @@ BusyWindow::BusyWindow(Splash *splash, int element_rows)
     if (splash == nullptr || !needed(element_rows) || splash->isVisible())
         return;
     splash->splash_show(tr("Traitement en cours ..."));
+    // Shown, it has just been painted: the next paint is due a tenth of a second later.
+    last_kept_painted().start();
     m_shown = splash;
 }
 
