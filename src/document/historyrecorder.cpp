@@ -4,6 +4,7 @@
 
 #include "foundation/itemroles.h"
 #include "foundation/logger.h"
+#include "foundation/workpulse.h"
 #include "tree/catalogitem.h"
 #include "tree/folder.h"
 #include "tree/history/actionsdata.h"
@@ -154,7 +155,10 @@ int HistoryRecorder::history_del_eles(const QStandardItem *parent, const QList<C
     }
     const QString guid_parent = guid_of(parent);
     int recorded_count = 0;
+    // A record per row: hundreds of thousands of rows take a while, the bar tells how far.
+    WorkPulse::Progress progress(cells.size());
     for (int k = 0; k < cells.size(); ++k) {
+        progress.advance();
         const CatalogRow &row = cells.at(k);
         const QStandardItem *element = row.value(0);
         if (!CatalogItem::is_element(element)) {

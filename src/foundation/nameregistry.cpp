@@ -10,6 +10,9 @@ namespace {
 // Below this many names, one search of the list per name costs less than a pass with a hash.
 constexpr int batch_threshold = 8;
 
+// From this many counted names, freeing the counts is a step the busy window follows.
+constexpr int counts_freed_in_steps = 16384;
+
 // The row of an entry equal to the text, else -1, searched from both ends of the list at once:
 // the names of one command stand together, most often near an end (the latest ones last).
 int index_from_ends(const QStringList &list, const QString &text)
@@ -70,13 +73,14 @@ NameRegistry &NameRegistry::operator=(const QStringList &names)
 
 void NameRegistry::counts_dropped()
 {
-    // The counts of a whole price list are freed one by one with the work's beat: freed at
-    // once, they held the window a tenth of a second and more. Counts a reader shares are only
-    // let go of (erasing would copy them first).
-    if (m_counts.isDetached()) {
-        for (auto count = m_counts.begin(); count != m_counts.end();) {
-            WorkPulse::beat();
-            count = m_counts.erase(count);
+    // Freeing the counts of hundreds of thousands of names takes a while (a whole price list
+    // deleted): entry by entry, the bar going on. Counts a reader shares are only let go of
+    // (erasing would copy them first).
+    if (m_counts.isDetached() && m_counts.size() >= counts_freed_in_steps) {
+        WorkPulse::Progress progress(m_counts.size());
+        for (auto entry = m_counts.begin(); entry != m_counts.end();) {
+            entry = m_counts.erase(entry);
+            progress.advance();
         }
     }
     m_counts.clear();

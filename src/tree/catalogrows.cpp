@@ -244,7 +244,11 @@ QList<CatalogRow> take_catalog_rows(QStandardItem *parent, int position, int cou
     std::optional<WorkPulse::Progress> progress;
     if (sizes.split())
         progress.emplace(count);
-    std::vector<CatalogRow> in_order(static_cast<size_t>(count));
+    // The rows in their order, each place filled as its row leaves: hundreds of thousands of
+    // rows are not gathered again at the end.
+    taken.reserve(count);
+    for (int k = 0; k < count; ++k)
+        taken.append(CatalogRow());
     const int columns = parent->columnCount();
     for (int end = position + count, first = end; end > position; end = first) {
         first = sizes.split() ? end - sizes.next(end - position) : position;
@@ -253,7 +257,7 @@ QList<CatalogRow> take_catalog_rows(QStandardItem *parent, int position, int cou
         {
             const QSignalBlocker quiet(model);
             for (int row = first; row < end; ++row) {
-                CatalogRow &cells = in_order[size_t(row - position)];
+                CatalogRow &cells = taken[row - position];
                 cells.reserve(columns);
                 for (int column = 0; column < columns; ++column)
                     cells.append(parent->takeChild(row, column));
@@ -264,9 +268,6 @@ QList<CatalogRow> take_catalog_rows(QStandardItem *parent, int position, int cou
         if (progress)
             progress->advance(end - first);
     }
-    taken.reserve(count);
-    for (CatalogRow &cells : in_order)
-        taken.append(std::move(cells));
     return taken;
 }
 
@@ -400,11 +401,21 @@ std::optional<QList<CatalogRow>> take_catalog_rows_at(QStandardItem *parent,
     }
     if (taken.size() != count)
         return std::nullopt;
+    // Rows given in their order or from the last to the first (a delete's): the rows taken as
+    // they are, or turned round, without a search for each.
+    if (rows == sorted)
+        return taken;
+    if (std::equal(rows.cbegin(), rows.cend(), sorted.crbegin())) {
+        std::reverse(taken.begin(), taken.end());
+        return taken;
+    }
     QList<CatalogRow> in_order;
     in_order.reserve(count);
-    for (const int row : rows)
+    for (const int row : rows) {
+        WorkPulse::beat();
         in_order.append(
             taken.at(int(std::lower_bound(sorted.cbegin(), sorted.cend(), row) - sorted.cbegin())));
+    }
     return in_order;
 }
 

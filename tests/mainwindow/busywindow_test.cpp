@@ -629,6 +629,88 @@ QStringList guids_of(const QList<QStandardItem *> &elements)
 
 } // namespace
 
+// Every material of a big folder deleted by a click on the delete button: once the rows have
+// left the tree, their records for the undo and the catalog's name lists forgetting them take a
+// while of their own, during which the busy window is painted again and again with its bar
+// going on. Same question, same rows gone, one step to undo.
+TEST_F(BusyWindowTest, TheBusyWindowIsPaintedWhileADeletedListIsRecorded)
+{
+    constexpr int materials = 90000;
+    const QString path =
+        environment.write_file("Catalogues/Tres grand.xml", big_catalog(materials));
+    main->catalog->catalog_load_start(path);
+    ASSERT_EQ(main->catalog->files().catalog_path, path);
+    CatalogModel *model = ui->hierarchy->cat_model();
+    const QList<QStandardItem *> lot = model->elements_named("Gros lot");
+    ASSERT_EQ(lot.size(), 1);
+    QStringList guids;
+    for (int row = 0; row < lot.first()->rowCount(); ++row) {
+        if (CatalogItem::is_kind(lot.first()->child(row), ItemKind::material))
+            guids.append(CatalogItem::from(lot.first()->child(row))->guid());
+    }
+    ASSERT_EQ(guids.size(), materials);
+    ASSERT_TRUE(ui->hierarchy->tree_select_list(guids));
+    ASSERT_EQ(main->catalog->selected_elements().size(), materials);
+
+    // The paints of the busy window with its bar short of its end (a stretch of work going
+    // on), counted from when the last rows have left the folder: the rows' own stretch has
+    // ended then.
+    const QProgressBar *bar = main->catalog->loading()->findChild<QProgressBar *>();
+    ASSERT_NE(bar, nullptr);
+    int paints = 0;
+    std::optional<int> paints_at_last_rows;
+    class PaintCount : public QObject
+    {
+    public:
+        PaintCount(int &paints, const QProgressBar *bar) : m_paints(paints), m_bar(bar) {}
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && m_bar->maximum() > 0 &&
+                qint64(m_bar->value()) * 10 < qint64(m_bar->maximum()) * 9)
+                ++m_paints;
+            return false;
+        }
+
+    private:
+        int &m_paints;
+        const QProgressBar *m_bar;
+    } paint_count(paints, bar);
+    main->catalog->loading()->installEventFilter(&paint_count);
+    const QModelIndex folder = lot.first()->index();
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex &parent) {
+        if (parent == folder)
+            paints_at_last_rows = paints;
+    });
+    const int records = main->catalog->history().undo_count();
+    watch->titles.clear();
+    answers.messages.clear();
+    answers.details.clear();
+    QTest::mouseClick(ui->del_bt, Qt::LeftButton);
+    main->catalog->loading()->removeEventFilter(&paint_count);
+
+    EXPECT_EQ(answers.messages,
+              QStringList{QStringLiteral("Voulez-vous vraiment supprimer ces éléments\u00a0?")});
+    ASSERT_EQ(answers.details.size(), 1);
+    const QStringList named = answers.details.first().split(QLatin1Char('\n'));
+    ASSERT_EQ(named.size(), materials);
+    EXPECT_EQ(named.first(), QStringLiteral("00000 ==> Ouvrage 0"));
+    EXPECT_EQ(named.last(), QStringLiteral("89999 ==> Ouvrage 89999"));
+    EXPECT_EQ(watch->titles, QStringList{busy});
+    EXPECT_FALSE(watch->shown());
+    ASSERT_TRUE(paints_at_last_rows.has_value());
+    EXPECT_GE(paints - *paints_at_last_rows, 2) << "painted while the delete is recorded";
+    EXPECT_TRUE(materials_of(lot.first()).isEmpty());
+    EXPECT_TRUE(model->elements_named("Ouvrage 5").isEmpty());
+    EXPECT_EQ(model->elements_named("Seul").size(), 1);
+    EXPECT_EQ(main->catalog->history().undo_count(), records + 1);
+
+    ui->undo_bt->click();
+    EXPECT_EQ(materials_of(lot.first()).size(), materials);
+    EXPECT_EQ(model->elements_named("Ouvrage 5").size(), 1);
+}
+
 // Sixty materials pasted onto 3,600 selected materials: 216,000 copies with their components, in
 // one step of the history. The busy window is painted again and again while the
 // copies go into the tree, not once before and once after.

@@ -568,8 +568,17 @@ QList<QStandardItem *> ElementCommands::deleted_elements() const
     std::vector<const QStandardItem *> selected(selection.cbegin(), selection.cend());
     std::sort(selected.begin(), selected.end(), std::less<const QStandardItem *>());
     QList<QStandardItem *> elements;
+    // The rows of one parent come together (a whole list): their parent's line is looked
+    // through once for all of them.
+    const QStandardItem *parent_before = nullptr;
+    bool below_before = false;
     for (QStandardItem *element : selection) {
-        if (!is_below_any(element, selected))
+        const QStandardItem *parent = element->parent();
+        if (parent == nullptr || parent != parent_before) {
+            below_before = is_below_any(element, selected);
+            parent_before = parent;
+        }
+        if (!below_before)
             elements.append(element);
     }
     return elements;
@@ -633,8 +642,15 @@ void ElementCommands::catalog_delete()
         if (taken) {
             // Held at once, the hold passing to their records: emptying the redo list, whose
             // records may hold the same cells, would free them, out of the tree as they are.
-            recorder.history_del_eles(run_parent, *taken, run_rows,
-                                      std::vector<HeldCells>(taken->cbegin(), taken->cend()));
+            // Hundreds of thousands of rows take a while to hold: the bar tells how far.
+            std::vector<HeldCells> held;
+            held.reserve(size_t(taken->size()));
+            WorkPulse::Progress holding(taken->size());
+            for (const CatalogRow &cells : *taken) {
+                held.emplace_back(cells);
+                holding.advance();
+            }
+            recorder.history_del_eles(run_parent, *taken, run_rows, std::move(held));
             deleted += int(taken->size());
         }
         run_parent = nullptr;

@@ -76,6 +76,18 @@ QVector<Splash *> shown_splashes()
     return shown;
 }
 
+// When the busy window was last kept painted: it is painted at most ten times a second.
+QElapsedTimer &last_kept_painted()
+{
+    static QElapsedTimer since;
+    return since;
+}
+
+bool keep_painted_due()
+{
+    return !last_kept_painted().isValid() || last_kept_painted().elapsed() >= 100;
+}
+
 } // namespace
 
 BusyWindow::BusyWindow(Splash *splash, int element_rows)
@@ -83,6 +95,8 @@ BusyWindow::BusyWindow(Splash *splash, int element_rows)
     if (splash == nullptr || !needed(element_rows) || splash->isVisible())
         return;
     splash->splash_show(tr("Traitement en cours ..."));
+    // Shown, it has just been painted: the next paint is due a tenth of a second later.
+    last_kept_painted().start();
     m_shown = splash;
 }
 
@@ -93,10 +107,9 @@ BusyWindow::~BusyWindow()
 
 void BusyWindow::keep_painted()
 {
-    static QElapsedTimer since;
-    if (since.isValid() && since.elapsed() < 100)
+    if (!keep_painted_due())
         return;
-    since.start();
+    last_kept_painted().start();
     const QVector<Splash *> shown = shown_splashes();
     show_progress(shown);
     // Painted again at each call, whether its bar moved or not: the bar of a long stretch
@@ -152,7 +165,9 @@ void BusyWindow::follow_work_pulse()
         if (since.isValid() && since.elapsed() < 10)
             return;
         since.start();
-        if (!shown_splashes().isEmpty())
+        // The windows are looked through only when a paint is due: among thousands of widgets
+        // that takes a while of its own.
+        if (keep_painted_due() && !shown_splashes().isEmpty())
             keep_painted();
     });
     // Without a busy window on screen the step runs at once: no thread for a small file.
