@@ -13,6 +13,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
 #include "support/languageguard.h"
+#include "support/paintcall.h"
 #include "support/testenvironment.h"
 #include "tree/catalogmodel.h"
 #include "tree/view/hierarchy.h"
@@ -182,28 +183,12 @@ TEST_F(CatalogRing, TheBusyWindowIsPaintedWhileTheSaveWaitsOnTheDisk)
     Splash *busy_window = window.catalog->loading();
     // The busy window's paints while a call is held; each lets the held call go on.
     int paints_while_held = 0;
-    class PaintWatch : public QObject
-    {
-    public:
-        explicit PaintWatch(const std::function<void()> &painted) : m_painted(painted) {}
-
-    protected:
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint)
-                m_painted();
-            return false;
-        }
-
-    private:
-        std::function<void()> m_painted;
-    } paint_watch([&] {
+    const PaintCall paint_watch(busy_window, [&] {
         if (faultfs_held() > 0) {
             ++paints_while_held;
             faultfs_release();
         }
     });
-    busy_window->installEventFilter(&paint_watch);
     int round = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,7 +208,6 @@ TEST_F(CatalogRing, TheBusyWindowIsPaintedWhileTheSaveWaitsOnTheDisk)
         EXPECT_EQ(read_bytes(backup + "Murs.xml"), before) << "the former catalog in the ring";
         EXPECT_FALSE(window.catalog->modified());
     }
-    busy_window->removeEventFilter(&paint_watch);
     EXPECT_EQ(world.told, QStringList());
 }
 

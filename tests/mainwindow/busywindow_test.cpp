@@ -5,6 +5,7 @@
 
 #include "dialoganswers.h"
 #include "support/languageguard.h"
+#include "support/paintcall.h"
 #include "support/testenvironment.h"
 
 #include "document/catalogclipboards.h"
@@ -429,26 +430,11 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedThroughAnOpenAndASave)
     // The paints of the busy window once the former catalog is given up, while the tree still
     // shows it: the new one is being read.
     int paints_in_read = 0;
-    class PaintCount : public QObject
-    {
-    public:
-        explicit PaintCount(const std::function<void()> &painted) : m_painted(painted) {}
-
-    protected:
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint)
-                m_painted();
-            return false;
-        }
-
-    private:
-        std::function<void()> m_painted;
-    } paint_count([&] {
+    std::optional<PaintCall> paint_count;
+    paint_count.emplace(main->catalog->loading(), [&] {
         if (seen_at_switch.has_value() && ui->hierarchy->cat_model() == former)
             ++paints_in_read;
     });
-    main->catalog->loading()->installEventFilter(&paint_count);
 
     watch->titles.clear();
     main->catalog->catalog_load_start(path);
@@ -461,16 +447,15 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedThroughAnOpenAndASave)
     EXPECT_FALSE(watch->shown());
 
     // Its save (Ctrl+S): painted again and again while the files are written.
-    main->catalog->loading()->removeEventFilter(&paint_count);
+    paint_count.reset();
     const QString saving = QStringLiteral("Enregistrement du catalogue ...");
     // Repaints only: the first paint after the window shows is its showing's. (This filter,
     // installed after the watch's, sees each paint before it.)
     int paints_in_save = 0;
-    PaintCount save_paints([&] {
+    const PaintCall save_paints(main->catalog->loading(), [&] {
         if (watch->shown() && watch->painted && main->catalog->loading()->title() == saving)
             ++paints_in_save;
     });
-    main->catalog->loading()->installEventFilter(&save_paints);
     watch->titles.clear();
     QTest::keyClick(main.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(watch->titles, QStringList{saving});
@@ -531,28 +516,12 @@ TEST_F(BusyWindowTest, ABigUndoAndRedoFillTheBusyWindowsBar)
     ASSERT_NE(bar, nullptr);
     int paints_with_total = 0;
     QVector<int> values;
-    class PaintWatch : public QObject
-    {
-    public:
-        explicit PaintWatch(const std::function<void()> &painted) : m_painted(painted) {}
-
-    protected:
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint)
-                m_painted();
-            return false;
-        }
-
-    private:
-        std::function<void()> m_painted;
-    } paint_watch([&] {
+    const PaintCall paint_watch(main->catalog->loading(), [&] {
         if (bar->maximum() <= 0)
             return;
         if (++paints_with_total <= 3)
             QThread::msleep(100);
     });
-    main->catalog->loading()->installEventFilter(&paint_watch);
     QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
         if (bar->maximum() > 0 && value > 0)
             values.append(value);
@@ -582,7 +551,6 @@ TEST_F(BusyWindowTest, ABigUndoAndRedoFillTheBusyWindowsBar)
                                                [](int former, int next) { return next > former; });
         EXPECT_NE(rising, values.cend()) << "the bar's value rises";
     }
-    main->catalog->loading()->removeEventFilter(&paint_watch);
 }
 
 namespace {
@@ -659,25 +627,11 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedWhileADeletedListIsRecorded)
     ASSERT_NE(bar, nullptr);
     int paints = 0;
     std::optional<int> paints_at_last_rows;
-    class PaintCount : public QObject
-    {
-    public:
-        PaintCount(int &paints, const QProgressBar *bar) : m_paints(paints), m_bar(bar) {}
-
-    protected:
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint && m_bar->maximum() > 0 &&
-                qint64(m_bar->value()) * 10 < qint64(m_bar->maximum()) * 9)
-                ++m_paints;
-            return false;
-        }
-
-    private:
-        int &m_paints;
-        const QProgressBar *m_bar;
-    } paint_count(paints, bar);
-    main->catalog->loading()->installEventFilter(&paint_count);
+    std::optional<PaintCall> paint_count;
+    paint_count.emplace(main->catalog->loading(), [&] {
+        if (bar->maximum() > 0 && qint64(bar->value()) * 10 < qint64(bar->maximum()) * 9)
+            ++paints;
+    });
     const QModelIndex folder = lot.first()->index();
     QObject::connect(model, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex &parent) {
         if (parent == folder)
@@ -688,7 +642,7 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedWhileADeletedListIsRecorded)
     answers.messages.clear();
     answers.details.clear();
     QTest::mouseClick(ui->del_bt, Qt::LeftButton);
-    main->catalog->loading()->removeEventFilter(&paint_count);
+    paint_count.reset();
 
     EXPECT_EQ(answers.messages,
               QStringList{QStringLiteral("Voulez-vous vraiment supprimer ces éléments\u00a0?")});
@@ -733,23 +687,8 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedWhileThousandsOfCopiesGoIntoTheTree
 
     // The paints of the busy window at the first and at the last rows put into the folder.
     int paints = 0;
-    class PaintCount : public QObject
-    {
-    public:
-        explicit PaintCount(int &paints) : m_paints(paints) {}
-
-    protected:
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint)
-                ++m_paints;
-            return false;
-        }
-
-    private:
-        int &m_paints;
-    } paint_count(paints);
-    main->catalog->loading()->installEventFilter(&paint_count);
+    std::optional<PaintCall> paint_count;
+    paint_count.emplace(main->catalog->loading(), [&] { ++paints; });
     std::optional<int> paints_at_first_rows;
     int paints_at_last_rows = 0;
     // Work left to the event loop once the copies go in (the attribute panel's rebuild is such
@@ -779,7 +718,7 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedWhileThousandsOfCopiesGoIntoTheTree
     watch->titles.clear();
     ui->paste_bt->click();
     MessageChildren::set_responder(nullptr);
-    main->catalog->loading()->removeEventFilter(&paint_count);
+    paint_count.reset();
     EXPECT_EQ(watch->titles, QStringList{busy});
     EXPECT_FALSE(watch->shown());
     ASSERT_TRUE(paints_at_first_rows.has_value());
@@ -854,30 +793,6 @@ OpenFolders catalog_with_open_folders(int folders, int materials)
     files.display += "</Quillorie>\n";
     return files;
 }
-
-// Calls `painted` at each paint of the watched widget.
-class PaintCall : public QObject
-{
-public:
-    PaintCall(QWidget *watched, std::function<void()> painted)
-        : m_watched(watched), m_painted(std::move(painted))
-    {
-        watched->installEventFilter(this);
-    }
-    ~PaintCall() override { m_watched->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_painted();
-        return false;
-    }
-
-private:
-    QWidget *m_watched;
-    std::function<void()> m_painted;
-};
 
 } // namespace
 
@@ -960,23 +875,7 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedAfterABigUndoHasSelectedItsRows)
 
     // The busy window's paints, and their number when the tree's selection last changed.
     int paints = 0;
-    class PaintCount : public QObject
-    {
-    public:
-        explicit PaintCount(int &paints) : m_paints(paints) {}
-
-    protected:
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint)
-                ++m_paints;
-            return false;
-        }
-
-    private:
-        int &m_paints;
-    } paint_count(paints);
-    main->catalog->loading()->installEventFilter(&paint_count);
+    const PaintCall paint_count(main->catalog->loading(), [&] { ++paints; });
     std::optional<int> paints_at_selection;
     QObject::connect(ui->hierarchy->selectionModel(), &QItemSelectionModel::selectionChanged,
                      [&] { paints_at_selection = paints; });
@@ -1003,5 +902,4 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedAfterABigUndoHasSelectedItsRows)
         EXPECT_EQ(main->catalog->selected_elements().size(), step.selected_after);
         EXPECT_EQ(std::abs(main->catalog->history().undo_count() - undo_records), 1);
     }
-    main->catalog->loading()->removeEventFilter(&paint_count);
 }
