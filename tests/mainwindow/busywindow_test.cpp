@@ -69,6 +69,24 @@ QByteArray big_catalog(int materials)
     return bytes + "  </Node>\n</TarveloCatalog>\n";
 }
 
+QList<QStandardItem *> materials_of(const QStandardItem *folder)
+{
+    QList<QStandardItem *> materials;
+    for (int row = 0; row < folder->rowCount(); ++row) {
+        if (CatalogItem::is_kind(folder->child(row), ItemKind::material))
+            materials.append(folder->child(row));
+    }
+    return materials;
+}
+
+QStringList guids_of(const QList<QStandardItem *> &elements)
+{
+    QStringList guids;
+    for (const QStandardItem *element : elements)
+        guids.append(CatalogItem::from(element)->guid());
+    return guids;
+}
+
 // The titles the busy window showed, whether it was still shown when asked, and whether it was
 // painted since it was last shown.
 class SplashWatch : public QObject
@@ -157,6 +175,22 @@ protected:
         const QList<QStandardItem *> found = ui->hierarchy->cat_model()->elements_named(name);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
         ASSERT_TRUE(ui->hierarchy->tree_select_list({CatalogItem::from(found.first())->guid()}));
+    }
+
+    // Opens a catalog of `materials` materials in its folder "Gros lot" and selects them all;
+    // `lot` is that folder.
+    void open_with_big_folder_selected(int materials, QStandardItem *&lot)
+    {
+        const QString path =
+            environment.write_file("Catalogues/Tres grand.xml", big_catalog(materials));
+        main->catalog->catalog_load_start(path);
+        ASSERT_EQ(main->catalog->files().catalog_path, path);
+        const QList<QStandardItem *> found = ui->hierarchy->cat_model()->elements_named("Gros lot");
+        ASSERT_EQ(found.size(), 1);
+        lot = found.first();
+        const QStringList guids = guids_of(materials_of(lot));
+        ASSERT_EQ(guids.size(), materials);
+        ASSERT_TRUE(ui->hierarchy->tree_select_list(guids));
     }
 
     // Runs the command; the busy window showed `titles` during it and is closed after.
@@ -491,20 +525,9 @@ TEST_F(BusyWindowTest, TheFormerCatalogsTreeGoesWithTheWindowAnswering)
 TEST_F(BusyWindowTest, ABigUndoAndRedoFillTheBusyWindowsBar)
 {
     constexpr int materials = 60000;
-    const QString path =
-        environment.write_file("Catalogues/Tres grand.xml", big_catalog(materials));
-    main->catalog->catalog_load_start(path);
-    ASSERT_EQ(main->catalog->files().catalog_path, path);
+    QStandardItem *lot = nullptr;
+    ASSERT_NO_FATAL_FAILURE(open_with_big_folder_selected(materials, lot));
     CatalogModel *model = ui->hierarchy->cat_model();
-    const QList<QStandardItem *> lot = model->elements_named("Gros lot");
-    ASSERT_EQ(lot.size(), 1);
-    QStringList guids;
-    for (int row = 0; row < lot.first()->rowCount(); ++row) {
-        if (CatalogItem::is_kind(lot.first()->child(row), ItemKind::material))
-            guids.append(CatalogItem::from(lot.first()->child(row))->guid());
-    }
-    ASSERT_EQ(guids.size(), materials);
-    ASSERT_TRUE(ui->hierarchy->tree_select_list(guids));
     ui->del_bt->click();
     ASSERT_TRUE(model->elements_named("Ouvrage 5").isEmpty());
 
@@ -541,10 +564,7 @@ TEST_F(BusyWindowTest, ABigUndoAndRedoFillTheBusyWindowsBar)
         step.button->click();
         EXPECT_EQ(watch->titles, QStringList{busy});
         EXPECT_FALSE(watch->shown());
-        int in_lot = 0;
-        for (int row = 0; row < lot.first()->rowCount(); ++row)
-            in_lot += CatalogItem::is_kind(lot.first()->child(row), ItemKind::material) ? 1 : 0;
-        EXPECT_EQ(in_lot, step.materials_after);
+        EXPECT_EQ(materials_of(lot).size(), step.materials_after);
         EXPECT_GE(paints_with_total, 1) << "painted with its bar's total";
         // Part of the rows, then more of them.
         const auto rising = std::adjacent_find(values.cbegin(), values.cend(),
@@ -577,24 +597,6 @@ QByteArray models_and_targets(int targets)
 }
 
 // The materials of a folder, in their order.
-QList<QStandardItem *> materials_of(const QStandardItem *folder)
-{
-    QList<QStandardItem *> materials;
-    for (int row = 0; row < folder->rowCount(); ++row) {
-        if (CatalogItem::is_kind(folder->child(row), ItemKind::material))
-            materials.append(folder->child(row));
-    }
-    return materials;
-}
-
-QStringList guids_of(const QList<QStandardItem *> &elements)
-{
-    QStringList guids;
-    for (const QStandardItem *element : elements)
-        guids.append(CatalogItem::from(element)->guid());
-    return guids;
-}
-
 } // namespace
 
 // Every material of a big folder deleted by a click on the delete button: once the rows have
@@ -604,20 +606,9 @@ QStringList guids_of(const QList<QStandardItem *> &elements)
 TEST_F(BusyWindowTest, TheBusyWindowIsPaintedWhileADeletedListIsRecorded)
 {
     constexpr int materials = 90000;
-    const QString path =
-        environment.write_file("Catalogues/Tres grand.xml", big_catalog(materials));
-    main->catalog->catalog_load_start(path);
-    ASSERT_EQ(main->catalog->files().catalog_path, path);
+    QStandardItem *lot = nullptr;
+    ASSERT_NO_FATAL_FAILURE(open_with_big_folder_selected(materials, lot));
     CatalogModel *model = ui->hierarchy->cat_model();
-    const QList<QStandardItem *> lot = model->elements_named("Gros lot");
-    ASSERT_EQ(lot.size(), 1);
-    QStringList guids;
-    for (int row = 0; row < lot.first()->rowCount(); ++row) {
-        if (CatalogItem::is_kind(lot.first()->child(row), ItemKind::material))
-            guids.append(CatalogItem::from(lot.first()->child(row))->guid());
-    }
-    ASSERT_EQ(guids.size(), materials);
-    ASSERT_TRUE(ui->hierarchy->tree_select_list(guids));
     ASSERT_EQ(main->catalog->selected_elements().size(), materials);
 
     // The paints of the busy window with its bar short of its end (a stretch of work going
@@ -632,7 +623,7 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedWhileADeletedListIsRecorded)
         if (bar->maximum() > 0 && qint64(bar->value()) * 10 < qint64(bar->maximum()) * 9)
             ++paints;
     });
-    const QModelIndex folder = lot.first()->index();
+    const QModelIndex folder = lot->index();
     QObject::connect(model, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex &parent) {
         if (parent == folder)
             paints_at_last_rows = paints;
@@ -655,13 +646,13 @@ TEST_F(BusyWindowTest, TheBusyWindowIsPaintedWhileADeletedListIsRecorded)
     EXPECT_FALSE(watch->shown());
     ASSERT_TRUE(paints_at_last_rows.has_value());
     EXPECT_GE(paints - *paints_at_last_rows, 2) << "painted while the delete is recorded";
-    EXPECT_TRUE(materials_of(lot.first()).isEmpty());
+    EXPECT_TRUE(materials_of(lot).isEmpty());
     EXPECT_TRUE(model->elements_named("Ouvrage 5").isEmpty());
     EXPECT_EQ(model->elements_named("Seul").size(), 1);
     EXPECT_EQ(main->catalog->history().undo_count(), records + 1);
 
     ui->undo_bt->click();
-    EXPECT_EQ(materials_of(lot.first()).size(), materials);
+    EXPECT_EQ(materials_of(lot).size(), materials);
     EXPECT_EQ(model->elements_named("Ouvrage 5").size(), 1);
 }
 
