@@ -1036,6 +1036,18 @@ private:
     std::function<void(QEvent *)> m_seen;
 };
 
+// The names of the materials right under `folder` in the catalog.
+QStringList material_names(const QStandardItem *folder)
+{
+    QStringList names;
+    for (int row = 0; row < folder->rowCount(); ++row) {
+        const QStandardItem *child = folder->child(row, col_cat_value);
+        if (CatalogItem::is_kind(child, ItemKind::material))
+            names.append(child->text());
+    }
+    return names;
+}
+
 QStringList selected_texts(const QTreeView &view)
 {
     QStringList texts;
@@ -1427,12 +1439,7 @@ TEST_F(LibraryCompactTest, AShiftClickedListIsAddedWithTheBusyWindowPaintedWhile
     QTest::mouseClick(tab->ui->ok, Qt::LeftButton);
     const QStandardItem *target = cell("Vide");
     ASSERT_NE(target, nullptr);
-    QStringList added;
-    for (int row = 0; row < target->rowCount(); ++row) {
-        const QStandardItem *child = target->child(row, col_cat_value);
-        if (CatalogItem::is_kind(child, ItemKind::material))
-            added.append(child->text());
-    }
+    const QStringList added = material_names(target);
     ASSERT_EQ(added.size(), 3000);
     EXPECT_EQ(added.first(), "ART-0");
     EXPECT_EQ(added.at(1234), "ART-1234");
@@ -1544,12 +1551,7 @@ TEST_F(LibraryCompactTest, AWholeListAddedIsLetGoWithTheBusyWindowPainted)
 
     const QStandardItem *target = cell("Vide");
     ASSERT_NE(target, nullptr);
-    QStringList added;
-    for (int row = 0; row < target->rowCount(); ++row) {
-        const QStandardItem *child = target->child(row, col_cat_value);
-        if (CatalogItem::is_kind(child, ItemKind::material))
-            added.append(child->text());
-    }
+    const QStringList added = material_names(target);
     ASSERT_EQ(added.size(), rows);
     EXPECT_EQ(added.first(), "ART-0");
     EXPECT_EQ(added.at(123456), "ART-123456");
